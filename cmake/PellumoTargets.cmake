@@ -1,12 +1,12 @@
 # Helpers shared by every folder's CMakeLists.txt.
 #
-# Sources are collected from the listed folders (not recursively) so that a
-# folder's files join its target without editing a shared list.
+# Sources are collected from the listed folders and their sub-folders, so that
+# a folder's files join its target without editing a shared list.
 
 function(pellumo_collect_sources out)
   set(files)
   foreach(dir IN LISTS ARGN)
-    file(GLOB found CONFIGURE_DEPENDS
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${dir}/*.cpp ${dir}/*.h ${dir}/*.hpp ${dir}/*.qrc)
     list(APPEND files ${found})
   endforeach()
