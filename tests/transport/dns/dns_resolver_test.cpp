@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -54,11 +55,12 @@ private:
     bool started_ = false;
 };
 
-// Loopback UDP sockets that read queries and never answer; they note which
-// address each datagram reached, in arrival order.
+// Loopback UDP sockets that read queries and never answer (or, with `echo`,
+// send each query back unchanged: a datagram that is not a response); they
+// note which address each datagram reached, in arrival order.
 class SilentServers {
 public:
-    SilentServers(const std::vector<std::string>& addresses, uint16_t port) {
+    SilentServers(const std::vector<std::string>& addresses, uint16_t port, bool echo = false) : echo_(echo) {
         for (const std::string& a : addresses) {
             int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
             sockaddr_in addr{};
@@ -78,8 +80,11 @@ public:
         reader_.join();
         for (pollfd& p : fds_) close(p.fd);
     }
-    std::vector<std::string> arrivals() {
-        std::lock_guard lock(mutex_);
+    // The addresses reached so far, once `count` datagrams came in or the
+    // time-out passed.
+    std::vector<std::string> arrivals(size_t count, std::chrono::milliseconds timeout = 5s) {
+        std::unique_lock lock(mutex_);
+        arrived_.wait_for(lock, timeout, [&] { return arrivals_.size() >= count; });
         return arrivals_;
     }
     std::vector<size_t> sizes() {
@@ -94,18 +99,25 @@ private:
             for (size_t i = 0; i < fds_.size(); ++i) {
                 if (!(fds_[i].revents & POLLIN)) continue;
                 char buf[1024];
-                ssize_t n = recv(fds_[i].fd, buf, sizeof buf, 0);
+                sockaddr_in from{};
+                socklen_t fromLength = sizeof from;
+                auto* peer = reinterpret_cast<sockaddr*>(&from);
+                ssize_t n = recvfrom(fds_[i].fd, buf, sizeof buf, 0, peer, &fromLength);
+                if (echo_ && n > 0) sendto(fds_[i].fd, buf, static_cast<size_t>(n), 0, peer, fromLength);
                 std::lock_guard lock(mutex_);
                 arrivals_.push_back(addresses_[i]);
                 sizes_.push_back(n < 0 ? 0 : static_cast<size_t>(n));
+                arrived_.notify_all();
             }
         }
     }
+    bool echo_;
     std::vector<pollfd> fds_;
     std::vector<std::string> addresses_;
     std::atomic<bool> stop_{false};
     std::thread reader_;
     std::mutex mutex_;
+    std::condition_variable arrived_;
     std::vector<std::string> arrivals_;
     std::vector<size_t> sizes_;
 };
@@ -171,6 +183,7 @@ TEST_F(DnsResolverTest, TriesServersInListOrder) {
     Dnsmasq second("127.0.0.2", port_, {"--mx-host=order.test,127.0.0.42,10"});
     ASSERT_TRUE(first.started()) << first.log();
     ASSERT_TRUE(second.started()) << second.log();
+    SilentServers echo({"127.0.0.3"}, port_, true);
 
     struct Case {
         std::vector<std::string> servers;
@@ -180,6 +193,7 @@ TEST_F(DnsResolverTest, TriesServersInListOrder) {
         {{"127.0.0.1", "127.0.0.2"}, "127.0.0.41"},
         {{"127.0.0.2", "127.0.0.1"}, "127.0.0.42"},
         {{kRefused, "127.0.0.2"}, "127.0.0.42"},
+        {{"127.0.0.3", "127.0.0.2"}, "127.0.0.42"},  // an unusable datagram ends that attempt only
         {{"not an address", "::1", "127.0.0.1"}, "127.0.0.41"},
     };
     for (const Case& c : cases) {
@@ -201,8 +215,7 @@ TEST_F(DnsResolverTest, SilentServersAreEachTriedTwiceRoundRobin) {
     EXPECT_FALSE(reply.ConnectionOk());
     EXPECT_EQ(reply.ResponseCode(), RCODE::SERVER_FAILURE);
     EXPECT_TRUE(reply.Records().empty());
-    // Recorded before Query gave up on the last attempt, after its own wait.
-    EXPECT_EQ(silent.arrivals(), (std::vector<std::string>{"127.0.0.3", "127.0.0.4", "127.0.0.3", "127.0.0.4"}));
+    EXPECT_EQ(silent.arrivals(4), (std::vector<std::string>{"127.0.0.3", "127.0.0.4", "127.0.0.3", "127.0.0.4"}));
     // Header and question only: 12 + 13 ("silent.test" on the wire) + 4.
     EXPECT_EQ(silent.sizes(), (std::vector<size_t>(4, 29)));
 }
