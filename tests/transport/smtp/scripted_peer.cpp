@@ -15,7 +15,7 @@ ScriptedPeer::ScriptedPeer(PeerScript script) : script_(std::move(script)) {
     ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::inet_pton(AF_INET, script_.bindAddress.c_str(), &addr.sin_addr);
     if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
         ::listen(listener_, 64) != 0)
         throw std::runtime_error("peer: listen failed");

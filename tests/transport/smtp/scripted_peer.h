@@ -28,6 +28,7 @@ struct PeerScript {
     bool closeAfterMessage = false;
     // Before greeting each connection the peer waits this long.
     int greetDelayMs = 0;
+    std::string bindAddress = "127.0.0.1";
 };
 
 class ScriptedPeer {
