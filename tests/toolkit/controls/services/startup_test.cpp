@@ -12,6 +12,7 @@
 #include "toolkit/controls/services/application_host.h"
 #include "toolkit/controls/services/file_dialog_services.h"
 #include "toolkit/controls/services/message_box_service.h"
+#include "toolkit/controls/services/small_adapters.h"
 #include "toolkit/controls/services/toolkit_startup.h"
 #include "toolkit/controls/services/ui_dispatch_service.h"
 #include "toolkit/controls/services/ui_timer_factory.h"
@@ -102,4 +103,36 @@ TEST(ViewAdapterFactory, KindsOfViews) {
     form.Show();
     form.Close();
     EXPECT_EQ(closed, 1);
+}
+
+TEST(ItemsViewModel, RemoveCommandFollowsTheSelection) {
+    ItemsViewModel vm;
+    vm.Items()->Add(QVariant("a"));
+    vm.Items()->Add(QVariant("b"));
+    EXPECT_FALSE(vm.CommandRemove()->CanExecute());
+    vm.SetSelectedItem(QVariant("a"));
+    EXPECT_TRUE(vm.CommandRemove()->CanExecute());
+    vm.CommandRemove()->Execute();
+    ASSERT_EQ(vm.Items()->Count(), 1);
+    EXPECT_EQ(vm.Items()->At(0), QVariant("b"));
+    vm.SetItemsObject(QVariant(42));
+    EXPECT_EQ(vm.Items(), nullptr);
+    EXPECT_NO_THROW(vm.RemoveSelectedItem());
+}
+
+TEST(ScrollBarAdapter, ForwardsAndRaisesValueChanged) {
+    VerticalScrollBarAdapter bar;
+    EXPECT_EQ(bar.orientation(), Qt::Vertical);
+    kw::IScrollBar& s = bar;
+    s.SetMaximum(100);
+    s.SetLargeChange(20);
+    int changes = 0;
+    s.ValueChanged().Add([&](QObject* sender) {
+        EXPECT_EQ(sender, &bar);
+        ++changes;
+    });
+    s.SetValue(30);
+    EXPECT_EQ(s.Value(), 30);
+    EXPECT_EQ(bar.pageStep(), 20);
+    EXPECT_EQ(changes, 1);
 }
