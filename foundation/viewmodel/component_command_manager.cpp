@@ -3,6 +3,7 @@
 #include "foundation/framework/observable_object.h"
 #include "foundation/framework/trace_log.h"
 #include "foundation/viewmodel/binding.h"
+#include "foundation/viewmodel/command_binders.h"
 #include "foundation/viewmodel/signal_relay.h"
 #include "foundation/viewmodel/view_model_base.h"
 
@@ -101,9 +102,20 @@ void ComponentCommandManager::SetCommandBinding(QObject* component, const Member
     Entry e;
     e.component = component;
     e.binding = binding;
-    // Clicks: a QAction triggers, a button clicks; found by name so that no
-    // widget type is needed here.
+    // Clicks: a registered binder for the component's kind; else a QAction
+    // triggers, a button clicks, found by name so that no widget type is
+    // needed here.
+    if (auto binder = CommandBinders::For(component)) {
+        QPointer<QObject> target(component);
+        binder->AttachComponent(component, [this, target](const QVariant& parameter) {
+            if (target)
+                ExecuteComponent(target, parameter);
+        });
+        e.binder = binder;
+    }
     for (const char* sig : {"triggered(bool)", "clicked(bool)", "triggered()", "clicked()"}) {
+        if (e.binder)
+            break;
         QPointer<QObject> target(component);
         if (auto* relay = SignalRelay::Connect(component, sig, this, [this, target] {
                 if (target)
@@ -113,7 +125,7 @@ void ComponentCommandManager::SetCommandBinding(QObject* component, const Member
             break;
         }
     }
-    if (!e.clickRelay)
+    if (!e.clickRelay && !e.binder)
         framework::TraceLog::Write(QStringLiteral("component {0} has no clicked or triggered signal"),
                                    {QString::fromLatin1(component->metaObject()->className())});
     connect(component, &QObject::destroyed, this, [this, component] {
@@ -152,6 +164,9 @@ void ComponentCommandManager::AddInputBinding(const MemberBinding& binding) {
 
 void ComponentCommandManager::Clear(Entry& e) {
     disconnect(e.availability);
+    if (e.binder && e.component)
+        e.binder->DetachComponent(e.component);
+    e.binder.reset();
     delete e.clickRelay;
     e.clickRelay = nullptr;
     e.command = nullptr;
@@ -191,7 +206,9 @@ void ComponentCommandManager::UpdateEnabled(Entry& e) {
     if (!drivesEnabled_ || !e.component || !e.command || !e.command->HasAvailabilityTest())
         return;
     const bool on = e.command->CanExecute();
-    if (e.component->property("enabled").toBool() != on)
+    if (e.binder)
+        e.binder->EnableComponent(e.component, on);
+    else if (e.component->property("enabled").toBool() != on)
         e.component->setProperty("enabled", on);
 }
 
@@ -210,6 +227,10 @@ ViewModelCommand* ComponentCommandManager::CommandOf(QObject* component) const {
 }
 
 bool ComponentCommandManager::ExecuteComponent(QObject* component) {
+    return ExecuteComponent(component, component ? component->property("commandParameter") : QVariant());
+}
+
+bool ComponentCommandManager::ExecuteComponent(QObject* component, const QVariant& parameter) {
     ViewModelCommand* c = CommandOf(component);
     if (!c) {
         // The source may have got its object since the last look.
@@ -219,7 +240,7 @@ bool ComponentCommandManager::ExecuteComponent(QObject* component) {
     if (!c || !c->CanExecute())
         return false;
     try {
-        c->Execute(component->property("commandParameter"));
+        c->Execute(parameter);
     } catch (...) {
         framework::ExceptionReporter::ReportCurrent();
     }

@@ -12,7 +12,8 @@
 // object properties. The source may be a BindingSource: its current object
 // is used, and the bindings follow when its data source changes. A click
 // executes the command when it is available; commands with an availability
-// test also enable and disable their components. Keys from the input-key
+// test also enable and disable their components. Component kinds without
+// such signals get a binder registered in CommandBinders. Keys from the input-key
 // source execute the bound command whose shortcut matches. An exception from
 // a command goes to ExceptionReporter, never back into the event loop.
 #include "foundation/viewmodel/view_contracts.h"
@@ -21,11 +22,13 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 namespace karvolin::windows {
 
 class ViewModelCommand;
+class ICommandBinder;
 
 struct MemberBinding {
     QPointer<QObject> Source;
@@ -63,6 +66,7 @@ public:
     // What a click does: executes the component's command when available.
     // The parameter is the component's "commandParameter" property.
     bool ExecuteComponent(QObject* component);
+    bool ExecuteComponent(QObject* component, const QVariant& parameter);
     // Executes the available bound command with this shortcut (Qt key code
     // with modifier bits); true when one ran.
     bool ProcessKey(int key);
@@ -77,6 +81,7 @@ private:
         QPointer<ViewModelCommand> command;
         QMetaObject::Connection availability;
         QObject* clickRelay = nullptr;
+        std::shared_ptr<ICommandBinder> binder;
     };
     void Resolve(Entry& e);
     void UpdateEnabled(Entry& e);
