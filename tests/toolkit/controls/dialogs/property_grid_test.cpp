@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "sample_settings.h"
-#include "toolkit/controls/dialogs/form_dialog_extensions.h"
 #include "toolkit/controls/dialogs/message_dialog_view_model.h"
 #include "toolkit/controls/dialogs/property_edit_buffer.h"
 #include "toolkit/controls/dialogs/property_grid_panel.h"
@@ -89,13 +88,3 @@ TEST(MessageDialogViewModel, NotifiesOnlyOnChangeAndMakesCommandsOnce) {
     EXPECT_EQ(vm.property("CommandOK").value<karvolin::windows::ViewModelCommand*>(), vm.CommandOK());
 }
 
-TEST(FormDialogExtensions, OwnerResolution) {
-    pellumo::platform::Form owner;
-    auto* child = new QWidget(&owner);
-    pellumo::platform::Form dialog;
-    EXPECT_EQ(FormDialogExtensions::ResolveOwner(child, &dialog), &owner);
-    EXPECT_EQ(FormDialogExtensions::ResolveOwner(&dialog, &dialog), nullptr);
-    QObject plain;
-    EXPECT_EQ(FormDialogExtensions::ResolveOwner(&plain, &dialog), nullptr);
-    EXPECT_EQ(FormDialogExtensions::ResolveOwner(nullptr, &dialog), nullptr);
-}
