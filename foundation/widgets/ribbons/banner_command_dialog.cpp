@@ -23,7 +23,7 @@ void BannerCommandDialog::ArrangeParts() {
 }
 
 void BannerCommandDialog::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
+    ViewModelForm::resizeEvent(e);
     ArrangeParts();
 }
 
