@@ -90,7 +90,8 @@ void PropertyGridModel::Reload() {
     const QMetaObject* m = object_->metaObject();
     for (int i = QObject::staticMetaObject.propertyCount(); i < m->propertyCount(); ++i) {
         const QMetaProperty p = m->property(i);
-        if (p.isReadable() && p.isDesignable())
+        // Object references (commands, children) are not values to edit here.
+        if (p.isReadable() && p.isDesignable() && !(p.metaType().flags() & QMetaType::PointerToQObject))
             properties_.push_back(p);
     }
 }

@@ -1,6 +1,6 @@
 // A property grid over QMetaProperty: one row per property of the selected
 // object (its own class's properties and those of its bases, objectName
-// excepted), the name and an editable value. Secret properties show a fixed
+// and object references excepted), the name and an editable value. Secret properties show a fixed
 // mask and are edited in a password field; a class names them with
 // Q_CLASSINFO("SecretProperties", "Password,ApiKey"), and any property whose
 // name contains "Password" counts as secret too.
