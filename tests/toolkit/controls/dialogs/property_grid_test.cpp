@@ -6,6 +6,9 @@
 #include "toolkit/controls/dialogs/message_dialog_view_model.h"
 #include "toolkit/controls/dialogs/property_edit_buffer.h"
 #include "toolkit/controls/dialogs/property_grid_panel.h"
+#include "toolkit/controls/dialogs/default_dialog_views.h"
+#include "toolkit/controls/dialogs/property_edit_dialog.h"
+#include <memory>
 
 using namespace karvolin::windows::forms;
 
@@ -88,3 +91,16 @@ TEST(MessageDialogViewModel, NotifiesOnlyOnChangeAndMakesCommandsOnce) {
     EXPECT_EQ(vm.property("CommandOK").value<karvolin::windows::ViewModelCommand*>(), vm.CommandOK());
 }
 
+
+TEST(DefaultDialogViews, TheFactoryMakesTheGridPanelAndTheEditDialog) {
+    ViewWindowFactory factory;
+    EXPECT_EQ(factory.CreateDefaultView(), nullptr);
+    DefaultDialogViews::Install(factory);
+    std::unique_ptr<QObject> view(factory.CreateDefaultView());
+    EXPECT_NE(qobject_cast<PropertyGridPanel*>(view.get()), nullptr);
+    karvolin::windows::IViewModelView* edit = factory.CreateDefaultEditView();
+    ASSERT_NE(edit, nullptr);
+    auto* dialog = dynamic_cast<PropertyEditDialog*>(edit);
+    EXPECT_NE(dialog, nullptr);
+    delete dialog;
+}
