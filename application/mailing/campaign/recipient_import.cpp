@@ -167,10 +167,10 @@ RecipientImport::Step RecipientImport::RunAll(const std::function<void(const Pro
 {
     for (;;) {
         const Step s = Run(recordsPerStep);
-        if (between)
-            between(CurrentProgress());
         if (s != Step::More)
             return s;
+        if (between)
+            between(CurrentProgress());
     }
 }
 

@@ -77,8 +77,8 @@ public:
 
     // Reads up to `maxRecords` recipients.
     Step Run(int maxRecords);
-    // Runs to the end; `between` is called after every step (process events,
-    // show progress there).
+    // Runs to the end; `between` is called after every step but the last,
+    // while the list is still locked (process events, show progress there).
     Step RunAll(const std::function<void(const Progress&)>& between = {}, int recordsPerStep = 4096);
 
     int Imported() const { return imported_; }
