@@ -195,16 +195,25 @@ TEST(ProfileFile, AHugeFileIsRefusedBeforeReading)
 TEST(ProfileFile, AFailedWriteSaysSoAndKeepsTheOldFile)
 {
     TempDir dir;
-    const QString path = Q(dir.file("p.xml"));
     Profile p;
+    p.Subject = QStringLiteral("second");
+    // A folder where the file should be: nothing can replace it.
+    const QString folder = Q(dir.file("taken.xml"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    auto w = ProfileFile::Save(folder, p);
+    EXPECT_FALSE(w.Ok);
+    EXPECT_TRUE(w.Message.contains("taken.xml")) << w.Message.toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    if (::geteuid() == 0)
+        return;  // root ignores the folder rights below
+    const QString path = Q(dir.file("p.xml"));
     p.Subject = QStringLiteral("first");
     ASSERT_TRUE(ProfileFile::Save(path, p).Ok);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);  // no new files in the folder
     p.Subject = QStringLiteral("second");
-    auto w = ProfileFile::Save(path, p);
+    w = ProfileFile::Save(path, p);
     ::chmod(dir.path().c_str(), 0700);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root ignores folder rights";
     EXPECT_FALSE(w.Ok);
     EXPECT_FALSE(w.Message.isEmpty());
     EXPECT_EQ(ProfileFile::Load(path).Loaded->Subject, "first");
