@@ -220,16 +220,24 @@ bool SendingRun::waitFor(const std::function<bool()>& pred, int timeoutMs)
     return !stopRequested_;
 }
 
+bool SendingRun::onUi(const std::function<void()>& fn)
+{
+    if (abandoned_) return false;
+    if (!host_.InvokeOnUi(fn)) abandoned_ = true;
+    return !abandoned_;
+}
+
 bool SendingRun::isStopRequestedOnWorker()
 {
+    if (abandoned_) return true;
     if (!stopRequested_) return false;
-    host_.InvokeOnUi([this] { resetAfterStop(); });
+    onUi([this] { resetAfterStop(); });
     return true;
 }
 
 void SendingRun::logOnUi(const QString& text)
 {
-    host_.InvokeOnUi([this, text] { host_.AppendLog(text); });
+    onUi([this, text] { host_.AppendLog(text); });
 }
 
 bool SendingRun::passesFilters(const RunRecipient& recipient, const RunSettings& settings)
@@ -238,7 +246,7 @@ bool SendingRun::passesFilters(const RunRecipient& recipient, const RunSettings&
     if (result == FilterResult::Pass) return true;
     const QString text = FilterFailureText(result);
     const RowKey key = recipient.Key;
-    host_.InvokeOnUi([this, key, text] { markRecipientFailed(key, text); });
+    onUi([this, key, text] { markRecipientFailed(key, text); });
     return false;
 }
 
@@ -248,8 +256,7 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
     const int threadLimit = settings.threadLimit();
     int throttle = 0;
     RelayRotation rotation;
-    bool ended = false;
-    for (std::size_t i = 0; i < snapshot->recipients.size() && !ended; ++i) {
+    for (std::size_t i = 0; i < snapshot->recipients.size() && !abandoned_; ++i) {
         const RunRecipient& recipient = snapshot->recipients[i];
         if (!recipient.Checked) continue;
         --remainingCount_;
@@ -266,17 +273,18 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         if (isStopRequestedOnWorker()) break;
 
         const RowKey key = recipient.Key;
-        host_.InvokeOnUi([this, key] {
-            host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
-        });
+        if (!onUi([this, key] {
+                host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
+            }))
+            break;
         if (settings.IfSendMAPI) {
-            host_.InvokeOnUi([this, &recipient] { sendViaMapi(recipient); });
+            onUi([this, &recipient] { sendViaMapi(recipient); });
             continue;
         }
         if (settings.IfSMTP) {
             const auto chosen = rotation.Choose(settings);
             if (!chosen) {
-                host_.InvokeOnUi([this] {
+                onUi([this] {
                     host_.ShowErrorMessage(runtext::NoUsableServer());
                     // Ends the run like a stop: once, with no retry after it.
                     {
@@ -287,20 +295,19 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
                     relabelCheckedRows(&queued, runtext::Stopped());
                     resetAfterStop();
                 });
-                ended = true;
                 break;
             }
             ++inProgressCount_;
             const RunServer& server = settings.SMTPServers[*chosen];
-            host_.InvokeOnUi([this, &recipient, i, &server] { sendViaRelay(recipient, i, server); });
+            if (!onUi([this, &recipient, i, &server] { sendViaRelay(recipient, i, server); })) break;
             rotation.CountSent();
         } else {
             ++inProgressCount_;
-            host_.InvokeOnUi([this, &recipient, i] { sendDirect(recipient, i); });
+            if (!onUi([this, &recipient, i] { sendDirect(recipient, i); })) break;
         }
         waitFor([this, threadLimit] { return inProgressCount_.load() < threadLimit; });
     }
-    host_.InvokeOnUi([this] { workerEnded(); });
+    if (!onUi([this] { workerEnded(); })) workerAlive_ = false;
 }
 
 // ---- UI-thread parts -----------------------------------------------------

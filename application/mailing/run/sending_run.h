@@ -110,6 +110,8 @@ private:
     OutgoingMessage compose(const RunRecipient& recipient, const RunServer* server,
                             const SenderAddresses& sender) const;
     void logOnUi(const QString& text);
+    // The worker's way to the UI thread; false once a call was abandoned.
+    bool onUi(const std::function<void()>& fn);
 
     ISendingRunHost& host_;
     IDeliveryClient& client_;
@@ -134,6 +136,7 @@ private:
     std::atomic<bool> isPaused_{false};
     std::atomic<bool> stopRequested_{false};
     std::atomic<bool> workerAlive_{false};
+    std::atomic<bool> abandoned_{false};
     std::atomic<int> secondMs_{1000};
     std::mutex waitMutex_;
     std::condition_variable waitCondition_;

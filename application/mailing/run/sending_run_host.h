@@ -54,8 +54,9 @@ public:
 
     virtual bool IsUiThread() const = 0;
     // Runs fn on the UI thread and returns after it has run (at once when
-    // already there).
-    virtual void InvokeOnUi(const std::function<void()>& fn) = 0;
+    // already there). False when the call was abandoned (the application
+    // is quitting): the worker then ends.
+    virtual bool InvokeOnUi(const std::function<void()>& fn) = 0;
 
     virtual void ReloadSettings() = 0;
     virtual RunSettings CurrentRunSettings() const = 0;

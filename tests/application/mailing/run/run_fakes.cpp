@@ -1,18 +1,24 @@
 #include "run_fakes.h"
 
-#include <QMetaObject>
+#include "foundation/viewmodel/ui_dispatch_service.h"
 
 namespace karvolin::pellumo::test {
 
 bool pumpUntil(const std::function<bool()>& pred, int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto pumpOnce = [] {
+        auto service = std::dynamic_pointer_cast<karvolin::testkit::ManualDispatchService>(
+            karvolin::windows::CurrentDispatchService());
+        if (service) service->Pump();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
     while (std::chrono::steady_clock::now() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pumpOnce();
         if (pred()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    QCoreApplication::processEvents();
+    pumpOnce();
     return pred();
 }
 
@@ -20,6 +26,13 @@ bool pumpUntil(const std::function<bool()>& pred, int timeoutMs)
 
 FakeHost::FakeHost() : ui_(QThread::currentThread())
 {
+    retryTimer = karvolin::windows::TimerFactory::UITimer();
+    autoSaveTimer = karvolin::windows::TimerFactory::UITimer();
+    QObject::connect(retryTimer.get(), &karvolin::framework::ITimer::Tick, [this] {
+        retryTimer->Stop();
+        if (run) run->RetryTick();
+    });
+    QObject::connect(autoSaveTimer.get(), &karvolin::framework::ITimer::Tick, [this] { SaveProfile(); });
     settings.DNS = {QStringLiteral("127.0.0.1")};
     draft.Sender = {QStringLiteral(" sender@example.test "), QStringLiteral("Sender"), QString()};
     draft.Subject = QStringLiteral("Hello [NAME]");
@@ -70,13 +83,9 @@ bool FakeHost::IsUiThread() const
     return QThread::currentThread() == ui_;
 }
 
-void FakeHost::InvokeOnUi(const std::function<void()>& fn)
+bool FakeHost::InvokeOnUi(const std::function<void()>& fn)
 {
-    if (IsUiThread()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), fn, Qt::BlockingQueuedConnection);
+    return karvolin::windows::CurrentDispatchService()->Invoke(fn);
 }
 
 void FakeHost::ReloadSettings()
@@ -204,15 +213,15 @@ void FakeHost::SetSendState(PlayState state)
 void FakeHost::StartRetryTimer(int periodMs)
 {
     touch();
-    retryTimerRunning = true;
-    retryPeriodMs = periodMs;
+    retryTimer->SetInterval(periodMs);
+    retryTimer->Start();
     ++retryStarts;
 }
 
 void FakeHost::StopRetryTimer()
 {
     touch();
-    retryTimerRunning = false;
+    retryTimer->Stop();
 }
 
 // ---- FakeClient --------------------------------------------------------------

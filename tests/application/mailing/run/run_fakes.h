@@ -2,6 +2,9 @@
 // Test doubles of the run: a host that fails the test when touched off the UI
 // thread, and a delivery client that answers from its own thread.
 #include "application/mailing/run/sending_run.h"
+#include "foundation/viewmodel/timer_factory.h"
+#include "tests/testkit/manual_dispatch.h"
+#include "tests/testkit/manual_timer.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -18,7 +21,8 @@
 
 namespace karvolin::pellumo::test {
 
-// Processes UI events until pred holds; false after the time-out.
+// Runs the UI side (the test kit's dispatch queue and Qt events) until pred
+// holds; false after the time-out.
 bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
 
 struct FakeRow {
@@ -51,9 +55,12 @@ public:
     QString statusMessage, statusState;
     PlayState sendState = PlayState::Stop;
     QStringList errors;
-    bool retryTimerRunning = false;
-    int retryPeriodMs = 0;
     int retryStarts = 0;
+    // The view model's two timers, made by the UI timer factory.
+    std::unique_ptr<karvolin::framework::ITimer> retryTimer;
+    std::unique_ptr<karvolin::framework::ITimer> autoSaveTimer;
+    bool retryTimerRunning() const { return retryTimer->Enabled(); }
+    int retryPeriodMs() const { return retryTimer->Interval(); }
     std::atomic<int> offThreadTouches{0};
 
     bool sending() const { return !sendingStates.empty() && sendingStates.back(); }
@@ -62,7 +69,7 @@ public:
 
     // ISendingRunHost
     bool IsUiThread() const override;
-    void InvokeOnUi(const std::function<void()>& fn) override;
+    bool InvokeOnUi(const std::function<void()>& fn) override;
     void ReloadSettings() override;
     RunSettings CurrentRunSettings() const override;
     bool SaveProfile() override;
@@ -141,6 +148,8 @@ private:
 
 // A run with its fakes; the composer stand-in records what it was given.
 struct RunFixture {
+    karvolin::testkit::ScopedManualTimers timers;
+    karvolin::testkit::ScopedManualDispatch ui;
     FakeHost host;
     FakeClient client{host};
     std::vector<OutgoingMessage> composed;
@@ -148,6 +157,8 @@ struct RunFixture {
 
     RunFixture();
     ~RunFixture();
+    karvolin::testkit::ManualTimer* retryTimer() { return timers.Factory().At(0); }
+    karvolin::testkit::ManualTimer* autoSaveTimer() { return timers.Factory().At(1); }
     // Waits for the worker to end and the run to be idle or waiting for retry.
     bool settle(int timeoutMs = 10000);
 };

@@ -317,7 +317,7 @@ TEST(SendingRun, NoUsableServerEndsTheRunOnceWithoutRetry)
     EXPECT_EQ(f.host.errors, QStringList{runtext::NoUsableServer()});
     EXPECT_EQ(f.client.handoverCount(), 0);
     EXPECT_FALSE(f.host.sending());
-    EXPECT_FALSE(f.host.retryTimerRunning);
+    EXPECT_FALSE(f.host.retryTimerRunning());
     EXPECT_EQ(f.host.retryStarts, 0);
     EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
     EXPECT_EQ(f.host.rows[2].status, runtext::Stopped());
@@ -473,15 +473,15 @@ TEST(SendingRun, RetryRunsAgainOverFailedRowsUntilTheySucceed)
     f.client.failures["later@a.test"] = "451 try later";
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
-    EXPECT_TRUE(f.host.retryTimerRunning);
-    EXPECT_EQ(f.host.retryPeriodMs, 7);  // 7 run-seconds of 1 ms
+    EXPECT_TRUE(f.host.retryTimerRunning());
+    EXPECT_EQ(f.host.retryPeriodMs(), 7);  // 7 run-seconds of 1 ms
     EXPECT_TRUE(f.host.sending());
     EXPECT_TRUE(f.host.row(QStringLiteral("later@a.test"))->checked);
     EXPECT_EQ(f.host.logCount(runtext::RetryScheduled(7)), 1);
 
     f.client.failures.clear();
-    f.run->RetryTick();
-    EXPECT_FALSE(f.host.retryTimerRunning);
+    ASSERT_TRUE(f.retryTimer()->Fire());
+    EXPECT_FALSE(f.host.retryTimerRunning());
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->totalCount(), 1);
     EXPECT_EQ(f.run->sentCount(), 1);
@@ -498,10 +498,11 @@ TEST(SendingRun, StopDuringTheRetryWaitStopsTheTimer)
     f.client.failures["later@a.test"] = "451 try later";
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
-    ASSERT_TRUE(f.host.retryTimerRunning);
+    ASSERT_TRUE(f.host.retryTimerRunning());
     f.run->CommandStop();
-    EXPECT_FALSE(f.host.retryTimerRunning);
+    EXPECT_FALSE(f.host.retryTimerRunning());
     EXPECT_FALSE(f.host.sending());
+    EXPECT_FALSE(f.retryTimer()->Fire());
     f.run->RetryTick();  // a tick already queued does nothing
     pumpUntil([] { return false; }, 30);
     EXPECT_EQ(f.client.handoverCount(), 1);
@@ -517,7 +518,7 @@ TEST(SendingRun, PauseDuringTheRetryWaitLeavesStartUsable)
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
     f.run->CommandPause();
-    EXPECT_FALSE(f.host.retryTimerRunning);
+    EXPECT_FALSE(f.host.retryTimerRunning());
     f.client.failures.clear();
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
@@ -587,6 +588,8 @@ TEST(SendingRun, StartWhileTheClientIsBusyOnlyLogs)
 
 TEST(SendingRun, ComposerFailureMarksTheRecipientFailed)
 {
+    karvolin::testkit::ScopedManualTimers timers;
+    karvolin::testkit::ScopedManualDispatch ui;
     FakeHost host;
     FakeClient client(host);
     SendingRun run(host, client, [](const OutgoingMessage& m) -> ostrelan::net::core::MemoryStream {
@@ -602,6 +605,45 @@ TEST(SendingRun, ComposerFailureMarksTheRecipientFailed)
     EXPECT_EQ(run.failedCount(), 1);
     EXPECT_EQ(host.rows[1].status, QStringLiteral("cannot read attachment"));
     EXPECT_EQ(host.offThreadTouches.load(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SendingRun, AutoSaveDuringARunLeavesTheRunOnItsSnapshot)
+{
+    RunFixture f;
+    addRows(f.host, 2);
+    f.client.setHold(true);
+    f.host.autoSaveTimer->SetInterval(120000);
+    f.host.autoSaveTimer->Start();
+    f.run->CommandStart();
+    ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == 1; }));
+    f.host.addRow(QStringLiteral("late@a.test"));
+    ASSERT_TRUE(f.autoSaveTimer()->Fire());
+    EXPECT_EQ(f.host.saves, 2);
+    f.client.setHold(false);
+    f.client.release(10);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.client.handoverCount(), 2);
+    EXPECT_EQ(f.run->totalCount(), 2);
+    EXPECT_EQ(f.host.row(QStringLiteral("late@a.test"))->status, QString());
+}
+
+TEST(SendingRun, AnAbandonedUiCallEndsTheWorker)
+{
+    RunFixture f;
+    addRows(f.host, 3);
+    f.run->CommandStart();
+    // The worker waits in its first call to the UI thread; the application quits.
+    ASSERT_TRUE(f.ui.Service().WaitForPending(1));
+    f.ui.Service().AbandonAll();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (f.run->workerAlive() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(f.run->workerAlive());
+    EXPECT_EQ(f.client.handoverCount(), 0);
 }
 
 }  // namespace
