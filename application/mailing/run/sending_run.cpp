@@ -3,6 +3,7 @@
 #include "application/mailing/mapi/simple_mapi.h"
 #include "application/mailing/personalize/personalize.h"
 #include "application/mailing/run/address_filters.h"
+#include "application/mailing/run/message_composition.h"
 #include "application/mailing/run/run_texts.h"
 
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QStringList existingFiles(const QStringList& paths)
 }  // namespace
 
 SendingRun::SendingRun(ISendingRunHost& host, IDeliveryClient& client, ComposeFunction compose)
-    : host_(host), client_(client), compose_(std::move(compose))
+    : host_(host), client_(client), compose_(compose ? std::move(compose) : ComposeFunction(ComposeOutgoingMessage))
 {
 }
 
