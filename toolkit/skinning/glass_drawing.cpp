@@ -192,12 +192,22 @@ void GlassButtonPainter::DrawArrow(Graphics& g, ArrowDirection direction, int ar
     g.FillPolygon(SolidBrush(ContrastColor(animated, fore)), poly);
 }
 
-GraphicsPath RoundedPaths::CreateRounded(const Rectangle& r, int k) {
-    const float L = float(r.Left()), T = float(r.Top()), W = float(r.Width), H = float(r.Height), d = 2.0f * k;
-    GraphicsPath p;
+namespace {
+
+// The top-left arc, the top edge and the top-right arc of a rounded path.
+void AddRoundedTop(GraphicsPath& p, float L, float T, float W, int k) {
+    const float d = 2.0f * k;
     p.AddArc(L, T, d, d, 180, 90);
     p.AddLine(L + k, T, L + W - k, T);
     p.AddArc(L + W - d, T, d, d, 270, 90);
+}
+
+}  // namespace
+
+GraphicsPath RoundedPaths::CreateRounded(const Rectangle& r, int k) {
+    const float L = float(r.Left()), T = float(r.Top()), W = float(r.Width), H = float(r.Height), d = 2.0f * k;
+    GraphicsPath p;
+    AddRoundedTop(p, L, T, W, k);
     p.AddLine(L + W, T + k, L + W, T + H - k);
     p.AddArc(L + W - d, T + H - d, d, d, 0, 90);
     p.AddLine(L + W - k, T + H, L + k, T + H);
@@ -208,11 +218,9 @@ GraphicsPath RoundedPaths::CreateRounded(const Rectangle& r, int k) {
 }
 
 GraphicsPath RoundedPaths::CreateTopRounded(const Rectangle& r, int k) {
-    const float L = float(r.Left()), T = float(r.Top()), W = float(r.Width), H = float(r.Height), d = 2.0f * k;
+    const float L = float(r.Left()), T = float(r.Top()), W = float(r.Width), H = float(r.Height);
     GraphicsPath p;
-    p.AddArc(L, T, d, d, 180, 90);
-    p.AddLine(L + k, T, L + W - k, T);
-    p.AddArc(L + W - d, T, d, d, 270, 90);
+    AddRoundedTop(p, L, T, W, k);
     p.AddLine(L + W, T + k, L + W, T + H);
     p.AddLine(L + W, T + H, L, T + H);
     p.AddLine(L, T + H, L, T + k);

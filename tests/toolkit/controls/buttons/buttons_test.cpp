@@ -8,6 +8,8 @@
 #include "toolkit/controls/buttons/command_bottom_bar.h"
 #include "toolkit/controls/buttons/glossy_button.h"
 #include "toolkit/controls/buttons/resources.h"
+#include "toolkit/controls/dialogs/message_dialog_view_model.h"
+#include "toolkit/controls/views/view_model_window.h"
 
 using namespace karvolin::windows::forms;
 using pellumo::platform::DialogResult;
@@ -106,6 +108,21 @@ TEST(CommandBottomBar, BindsAndUnbindsTheCommandsOfItsParent) {
     auto* other = new CommandBottomBar(&plain);
     other->SetBindCommands(true);
     EXPECT_FALSE(CommandBottomBar::CanBindCommands(&plain));
+}
+
+TEST(CommandBottomBar, BindsTheButtonsOfAViewModelWindowToItsCommands) {
+    MessageDialogViewModel vm;
+    ViewModelWindow window(&vm);
+    auto* bar = new CommandBottomBar(&window);
+    auto* manager = window.CommandManager();
+    EXPECT_EQ(manager->CommandOf(bar->OKButton()), nullptr);
+    bar->SetBindCommands(true);
+    EXPECT_EQ(manager->CommandOf(bar->OKButton()), vm.CommandOK());
+    EXPECT_EQ(manager->CommandOf(bar->CancelButton()), vm.CommandCancel());
+    bar->SetBindCommands(false);
+    EXPECT_EQ(manager->CommandOf(bar->OKButton()), nullptr);
+    bar->SetBindCommands(true);
+    EXPECT_EQ(manager->CommandOf(bar->CancelButton()), vm.CommandCancel());
 }
 
 TEST(KFlowLayoutPanel, DefaultAlignmentIsAPlainFlowThatWraps) {
