@@ -179,6 +179,29 @@ TEST(GlossyButton, ImageCacheGrowsOnlyWhenNeeded) {
     form.Close();
 }
 
+TEST(GlossyButton, FadeOnFocusKeepsTheGlowUntilAPress) {
+    Form form;
+    auto* button = new KButton(&form);
+    button->setGeometry(10, 10, 75, 25);
+    button->SetFadeOnFocus(true);
+    form.Show();
+    Spin();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(button, &in);
+    EXPECT_EQ(button->FadeDirection(), 1);
+    for (int i = 0; i < 12; ++i)
+        button->FadeTick();
+    EXPECT_EQ(button->FadeStep(), 9);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_EQ(button->FadeDirection(), 0);  // the kept glow stays
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_EQ(button->FadeDirection(), -1);
+    form.Close();
+}
+
 TEST(GlossyButton, PressedOnlyWhileHeldOverTheButton) {
     Form form;
     auto* button = new KButton(&form);
