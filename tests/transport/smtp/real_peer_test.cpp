@@ -121,3 +121,29 @@ TEST(RealPeer, PlainLoopbackRelayAuthAndSizeLimit) {
     ASSERT_EQ(peer.messages().size(), 1u);
     EXPECT_EQ(peer.messages()[0].bytes, kMessage);
 }
+
+TEST(RealPeer, SmtpSinkTakesManyParallelSessions) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.ready());
+    SmtpDeliveryClient client;
+    EventLog log(client);
+    relay(client, sink.port());
+    client.SetMaxConcurrentGroups(8);
+    std::vector<std::string> recipients;
+    for (int i = 0; i < 40; ++i) recipients.push_back("r@d" + std::to_string(i) + ".test");
+    // One job of 40 groups, and 20 more jobs of one recipient each.
+    client.SendAsync(recipients, "s@a.test", core::MemoryStream(kMessage), "many");
+    for (int i = 0; i < 20; ++i)
+        client.SendAsync({"q" + std::to_string(i) + "@e.test"}, "s@a.test", core::MemoryStream(kMessage),
+                         std::to_string(i));
+    ASSERT_TRUE(log.waitFor("completed", 21, std::chrono::seconds(60)));
+    auto events = log.events();
+    int finished = 0, errors = 0;
+    for (const auto& e : events) {
+        finished += e.rfind("finished", 0) == 0;
+        errors += e.rfind("error", 0) == 0;
+    }
+    EXPECT_EQ(finished, 60);
+    EXPECT_EQ(errors, 0) << testing::PrintToString(events);
+    EXPECT_TRUE(client.Errors().empty());
+}
