@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -17,8 +18,10 @@ namespace {
 
 // Pumps the UI thread's events until done is set (bounded in rounds).
 void pumpUntil(const std::atomic<bool>& done) {
-    for (int i = 0; i < 2000 && !done; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    for (int i = 0; i < 20000 && !done; ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // Drops queued calls instead of running them.
