@@ -3,11 +3,11 @@
 #include "tests/testkit/manual_dispatch.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -16,11 +16,14 @@ using karvolin::testkit::ScopedManualDispatch;
 
 namespace {
 
-// Pumps the UI thread's events until done is set (bounded in rounds).
+// Pumps the UI thread's events until done is set, for at most 20 seconds.
+// The bound is in time, not rounds: processEvents returns at once when
+// nothing is queued, so a round count could run out before the worker posts.
 void pumpUntil(const std::atomic<bool>& done) {
-    for (int i = 0; i < 20000 && !done; ++i) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QDeadlineTimer deadline(20000);
+    while (!done && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
     }
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// Dot-stuffing of a message for SMTP DATA (RFC 5321 transparency).
+#include "transport/core/memory_stream.h"
+
+namespace ostrelan::net::core {
+
+// Copies `source` line by line into a new stream positioned at 0; every
+// non-empty line that begins with a dot gains one more dot (`add`) or loses
+// its first byte (not `add`); every line ends with CRLF. With `rewind` the
+// source is read from 0, otherwise from its current position.
+MemoryStream StuffDots(MemoryStream& source, bool add, bool rewind);
+
+}  // namespace ostrelan::net::core

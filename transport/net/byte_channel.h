@@ -1,0 +1,81 @@
+#pragma once
+// The byte channel a LineSocket reads and writes: a plain TCP socket, or TLS
+// over one. The line logic above it does not care which.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace ostrelan::net {
+
+// A failure of the operating system's socket layer (or of TLS over it).
+class SocketError : public std::runtime_error {
+public:
+    SocketError(const std::string& message, int code, bool timedOut = false)
+        : std::runtime_error(message), code_(code), timedOut_(timedOut) {}
+    int Code() const { return code_; }
+    // True when a send or receive waited longer than its time-out.
+    bool TimedOut() const { return timedOut_; }
+
+private:
+    int code_;
+    bool timedOut_;
+};
+
+class IByteChannel {
+public:
+    virtual ~IByteChannel() = default;
+    // One send; returns how many bytes were accepted (possibly fewer than
+    // given). Never raises SIGPIPE; throws SocketError on failure.
+    virtual std::size_t Send(const char* data, std::size_t count) = 0;
+    // One receive of up to `count` bytes; 0 when the peer closed the
+    // connection. Throws SocketError (TimedOut() set after the read time-out).
+    virtual std::size_t Receive(char* data, std::size_t count) = 0;
+    virtual bool Connected() const = 0;
+    // Dotted text of the peer's address; empty while not connected.
+    virtual std::string RemoteAddress() const = 0;
+    virtual void Close() = 0;
+};
+
+// An IPv4 TCP socket with finite connect, send and receive time-outs.
+class TcpChannel : public IByteChannel {
+public:
+    TcpChannel();
+    ~TcpChannel() override;
+    TcpChannel(const TcpChannel&) = delete;
+    TcpChannel& operator=(const TcpChannel&) = delete;
+
+    // Connects to a dotted IPv4 address; throws SocketError (also when the
+    // connect time-out passes). Send/receive time-outs are set here.
+    void Connect(const std::string& ipv4, uint16_t port, std::chrono::milliseconds connectTimeout,
+                 std::chrono::milliseconds sendTimeout, std::chrono::milliseconds readTimeout);
+    // Wraps an already connected descriptor (tests, accepted sockets).
+    static TcpChannel Adopt(int fd);
+
+    std::size_t Send(const char* data, std::size_t count) override;
+    std::size_t Receive(char* data, std::size_t count) override;
+    bool Connected() const override { return fd_ >= 0 && connected_; }
+    std::string RemoteAddress() const override;
+    void Close() override;
+    void SetTimeouts(std::chrono::milliseconds sendTimeout, std::chrono::milliseconds readTimeout);
+
+    int Fd() const { return fd_; }
+    // Gives up the descriptor without closing it (TLS takes it over).
+    int Release();
+
+    TcpChannel(TcpChannel&& other) noexcept;
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+// The first IPv4 address (dotted) of a host name or literal; throws
+// SocketError when it cannot be resolved.
+std::string ResolveIPv4(const std::string& host);
+
+// True for an address in 127.0.0.0/8.
+bool IsLoopbackAddress(const std::string& ipv4);
+
+}  // namespace ostrelan::net

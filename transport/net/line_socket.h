@@ -1,0 +1,113 @@
+#pragma once
+// A connected byte channel for a line-oriented protocol: terminator-delimited
+// reads with a length cap through its own receive buffer, line and block
+// sends, and a copy of both directions in an optional transcript.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "transport/core/memory_stream.h"
+#include "transport/net/byte_channel.h"
+#include "transport/net/session_log_writer.h"
+
+namespace ostrelan::net {
+
+enum class ReadReplyCode {
+    Ok = 0,
+    TimeOut = 1,
+    LengthExceeded = 2,
+    SocketClosed = 3,
+    UnKnownError = 4,
+};
+
+const char* ReadReplyCodeName(ReadReplyCode code);
+
+class ReadException : public std::runtime_error {
+public:
+    explicit ReadException(ReadReplyCode code)
+        : std::runtime_error(ReadReplyCodeName(code)), code_(code) {}
+    ReadReplyCode GetReadReplyCode() const { return code_; }
+
+private:
+    ReadReplyCode code_;
+};
+
+// Tells, byte block by byte block, how many more bytes to take before the
+// terminator is complete.
+class TerminatorMatcher {
+public:
+    explicit TerminatorMatcher(std::string_view terminator);
+    // Feeds `count` bytes (at most the terminator's length); returns how many
+    // further bytes to take, 0 once the terminator has been seen.
+    std::size_t Feed(const char* bytes, std::size_t arrayLength, std::size_t count);
+
+private:
+    std::string terminator_;
+    std::string window_;
+};
+
+// Splits a stream into CRLF lines; a lone CR or LF stays inside its line.
+class StreamLineReader {
+public:
+    explicit StreamLineReader(core::MemoryStream& source) : source_(source) {}
+    // The next line without its CRLF, or nothing at the end of the stream.
+    std::optional<std::string> ReadLine();
+
+private:
+    core::MemoryStream& source_;
+};
+
+class LineSocket {
+public:
+    // A fresh, unconnected TCP channel.
+    LineSocket();
+    // Any channel (already connected); tests use socket pairs.
+    explicit LineSocket(std::unique_ptr<IByteChannel> channel);
+    ~LineSocket();
+    LineSocket(const LineSocket&) = delete;
+    LineSocket& operator=(const LineSocket&) = delete;
+
+    // Connects the TCP channel with the time-outs of the transport's tuning.
+    void Connect(const std::string& ipv4, uint16_t port);
+    bool Connected() const;
+    std::string RemoteAddress() const;
+
+    // One send of raw bytes, not copied to the transcript.
+    std::size_t Send(const char* data, std::size_t count);
+    // Sends one line (CRLF added unless present). A text with CR or LF before
+    // its end is refused with std::invalid_argument. `logAs`, when given, is
+    // what the transcript shows instead of the line.
+    void SendLine(std::string_view text, std::optional<std::string_view> logAs = std::nullopt);
+
+    // One CRLF-terminated line, trimmed; throws ReadException.
+    std::string ReadLine(std::size_t maxLength = 1024);
+    ReadReplyCode ReadUntil(std::string* out, std::size_t maxLength, std::string_view terminator,
+                            std::string_view strip);
+
+    void SetLogger(SessionLogWriter* logger) { logger_ = logger; }
+    SessionLogWriter* Logger() const { return logger_; }
+
+    // Bytes received but not handed out yet.
+    std::size_t Buffered() const { return buffer_.size() - position_; }
+    // Puts a new channel (TLS) over the current one. Refused while received
+    // bytes are still buffered: they arrived before the upgrade.
+    void WrapChannel(const std::function<std::unique_ptr<IByteChannel>(std::unique_ptr<IByteChannel>)>& wrap);
+    IByteChannel& Channel() { return *channel_; }
+
+    void Close();
+
+private:
+    std::size_t take(char* out, std::size_t n);
+
+    std::unique_ptr<IByteChannel> channel_;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    SessionLogWriter* logger_ = nullptr;
+};
+
+}  // namespace ostrelan::net

@@ -1,0 +1,224 @@
+#include "transport/net/tls_channel.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace ostrelan::net {
+namespace {
+
+struct BioState {
+    int fd = -1;
+    int lastErrno = 0;
+};
+
+// OpenSSL's own socket BIO writes without MSG_NOSIGNAL; this one does not,
+// so a peer that closed gives an error instead of SIGPIPE.
+int bioWrite(BIO* bio, const char* data, int len) {
+    auto* st = static_cast<BioState*>(BIO_get_data(bio));
+    BIO_clear_retry_flags(bio);
+    ssize_t n;
+    do {
+        n = ::send(st->fd, data, static_cast<size_t>(len), MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        st->lastErrno = errno;
+        return -1;
+    }
+    return static_cast<int>(n);
+}
+
+int bioRead(BIO* bio, char* data, int len) {
+    auto* st = static_cast<BioState*>(BIO_get_data(bio));
+    BIO_clear_retry_flags(bio);
+    ssize_t n;
+    do {
+        n = ::recv(st->fd, data, static_cast<size_t>(len), 0);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        st->lastErrno = errno;
+        return -1;
+    }
+    return static_cast<int>(n);
+}
+
+long bioCtrl(BIO*, int cmd, long, void*) { return cmd == BIO_CTRL_FLUSH ? 1 : 0; }
+
+int bioCreate(BIO* bio) {
+    BIO_set_init(bio, 1);
+    return 1;
+}
+
+int bioDestroy(BIO* bio) {
+    delete static_cast<BioState*>(BIO_get_data(bio));
+    BIO_set_data(bio, nullptr);
+    return 1;
+}
+
+BIO_METHOD* socketMethod() {
+    static BIO_METHOD* method = [] {
+        BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "pellumo socket");
+        BIO_meth_set_write(m, bioWrite);
+        BIO_meth_set_read(m, bioRead);
+        BIO_meth_set_ctrl(m, bioCtrl);
+        BIO_meth_set_create(m, bioCreate);
+        BIO_meth_set_destroy(m, bioDestroy);
+        return m;
+    }();
+    return method;
+}
+
+std::string opensslErrors() {
+    std::string out;
+    unsigned long e;
+    while ((e = ERR_get_error()) != 0) {
+        char buf[256];
+        ERR_error_string_n(e, buf, sizeof buf);
+        if (!out.empty()) out += "; ";
+        out += buf;
+    }
+    return out;
+}
+
+// Contexts are costly to make (the trust store is read from disk): one per
+// kind, shared by every connection.
+SSL_CTX* context(bool verify, const std::string& extraCaFile) {
+    static std::mutex mutex;
+    static std::map<std::pair<bool, std::string>, SSL_CTX*> contexts;
+    std::lock_guard lock(mutex);
+    auto key = std::make_pair(verify, verify ? extraCaFile : std::string());
+    auto it = contexts.find(key);
+    if (it != contexts.end()) return it->second;
+    SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+    if (!ctx) throw SocketError("TLS: cannot create a context: " + opensslErrors(), 0);
+    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    if (verify) {
+        SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+        SSL_CTX_set_default_verify_paths(ctx);
+        if (!extraCaFile.empty() &&
+            SSL_CTX_load_verify_locations(ctx, extraCaFile.c_str(), nullptr) != 1) {
+            std::string err = opensslErrors();
+            SSL_CTX_free(ctx);
+            throw SocketError("TLS: cannot load the authority file " + extraCaFile + ": " + err, 0);
+        }
+    } else {
+        SSL_CTX_set_verify(ctx, SSL_VERIFY_NONE, nullptr);
+    }
+    contexts.emplace(key, ctx);
+    return ctx;
+}
+
+bool isIPv4Literal(const std::string& host) {
+    in_addr a{};
+    return ::inet_pton(AF_INET, host.c_str(), &a) == 1;
+}
+
+BioState* bioState(SSL* ssl) { return static_cast<BioState*>(BIO_get_data(SSL_get_rbio(ssl))); }
+
+}  // namespace
+
+std::unique_ptr<TlsChannel> TlsChannel::Handshake(std::unique_ptr<IByteChannel> tcp,
+                                                  const TlsOptions& options) {
+    auto* plain = dynamic_cast<TcpChannel*>(tcp.get());
+    if (!plain || !plain->Connected()) throw SocketError("TLS: no connected TCP socket", 0);
+    std::unique_ptr<TlsChannel> channel(new TlsChannel());
+    channel->remote_ = plain->RemoteAddress();
+    channel->fd_ = plain->Release();
+
+    SSL* ssl = SSL_new(context(options.verify, options.extraCaFile));
+    if (!ssl) {
+        ::close(channel->fd_);
+        channel->fd_ = -1;
+        throw SocketError("TLS: cannot create a session: " + opensslErrors(), 0);
+    }
+    channel->ssl_ = ssl;  // from here the destructor cleans up
+    BIO* bio = BIO_new(socketMethod());
+    auto* st = new BioState{channel->fd_, 0};
+    BIO_set_data(bio, st);
+    SSL_set_bio(ssl, bio, bio);
+
+    if (!options.hostName.empty()) {
+        if (isIPv4Literal(options.hostName)) {
+            if (options.verify)
+                X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), options.hostName.c_str());
+        } else {
+            SSL_set_tlsext_host_name(ssl, options.hostName.c_str());
+            if (options.verify) SSL_set1_host(ssl, options.hostName.c_str());
+        }
+    }
+    ERR_clear_error();
+    int rc = SSL_connect(ssl);
+    if (rc != 1) {
+        std::string text = "TLS handshake failed";
+        long verifyResult = SSL_get_verify_result(ssl);
+        if (options.verify && verifyResult != X509_V_OK) {
+            text = std::string("the server's certificate was not accepted: ") +
+                   X509_verify_cert_error_string(verifyResult);
+        } else {
+            std::string err = opensslErrors();
+            if (!err.empty()) text += ": " + err;
+            else if (st->lastErrno) text += std::string(": ") + std::strerror(st->lastErrno);
+        }
+        throw SocketError(text, 0, st->lastErrno == EAGAIN || st->lastErrno == EWOULDBLOCK);
+    }
+    return channel;
+}
+
+TlsChannel::~TlsChannel() { Close(); }
+
+void TlsChannel::fail(const char* what, int ret) {
+    int err = SSL_get_error(ssl_, ret);
+    int sysErr = bioState(ssl_)->lastErrno;
+    bool timedOut = sysErr == EAGAIN || sysErr == EWOULDBLOCK;
+    std::string text = std::string(what) + ": ";
+    if (timedOut) text += "timed out";
+    else if (sysErr) text += std::strerror(sysErr);
+    else text += opensslErrors();
+    if (err == SSL_ERROR_ZERO_RETURN) text = std::string(what) + ": connection closed";
+    throw SocketError(text, sysErr, timedOut);
+}
+
+std::size_t TlsChannel::Send(const char* data, std::size_t count) {
+    if (!ssl_) throw SocketError("send: connection is closed", EBADF);
+    if (count == 0) return 0;
+    bioState(ssl_)->lastErrno = 0;
+    ERR_clear_error();
+    std::size_t written = 0;
+    int rc = SSL_write_ex(ssl_, data, count, &written);
+    if (rc != 1) fail("send", rc);
+    return written;
+}
+
+std::size_t TlsChannel::Receive(char* data, std::size_t count) {
+    if (!ssl_) throw SocketError("receive: connection is closed", EBADF);
+    bioState(ssl_)->lastErrno = 0;
+    ERR_clear_error();
+    std::size_t got = 0;
+    int rc = SSL_read_ex(ssl_, data, count, &got);
+    if (rc == 1) return got;
+    int err = SSL_get_error(ssl_, rc);
+    if (err == SSL_ERROR_ZERO_RETURN) return 0;
+    // A peer that just drops the connection without close_notify.
+    if (err == SSL_ERROR_SYSCALL && bioState(ssl_)->lastErrno == 0) return 0;
+    fail("receive", rc);
+}
+
+void TlsChannel::Close() {
+    if (ssl_) {
+        // One close_notify, no wait for the peer's.
+        SSL_shutdown(ssl_);
+        SSL_free(ssl_);
+        ssl_ = nullptr;
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace ostrelan::net

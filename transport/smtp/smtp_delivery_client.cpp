@@ -1,0 +1,355 @@
+#include "transport/smtp/smtp_delivery_client.h"
+
+#include <cstdio>
+#include <pthread.h>
+#include <unistd.h>
+
+namespace ostrelan::net::smtp {
+namespace {
+
+std::string machineHostName() {
+    char buf[256] = {};
+    if (::gethostname(buf, sizeof buf - 1) != 0 || buf[0] == '\0') return "unknown";
+    return buf;
+}
+
+std::string currentThreadName() {
+    char buf[64] = {};
+    if (pthread_getname_np(pthread_self(), buf, sizeof buf) != 0) return {};
+    return buf;
+}
+
+// The group key of a recipient: from its first at-sign on, exactly as written.
+std::string groupKey(const std::string& recipient) {
+    std::size_t at = recipient.find('@');
+    return at == std::string::npos ? std::string() : recipient.substr(at);
+}
+
+}  // namespace
+
+// The events of one dialogue, tagged with its job's tag.
+class SmtpDeliveryClient::Events : public IDialogueEvents {
+public:
+    Events(SmtpDeliveryClient& client, std::string tag, std::string relayHost)
+        : client_(client), tag_(std::move(tag)), relayHost_(std::move(relayHost)) {}
+
+    void Progress(int64_t chunk, int64_t sent, int64_t total) override {
+        if (client_.SendProgress.Empty()) return;
+        client_.raise(client_.SendProgress, SendProgressEventArgs{tag_, chunk, sent, total});
+    }
+    void Error(SMTP_ErrorType type, std::vector<std::string> recipients, std::string text) override {
+        client_.recordAndRaiseError(SendErrorEventArgs{type, std::move(recipients), std::move(text), tag_});
+    }
+    void Finished(std::vector<std::string> to, std::vector<std::string> failed) override {
+        client_.raise(client_.GroupFinished,
+                      SendGroupEventArgs{tag_, std::move(to), std::move(failed), relayHost_});
+    }
+    LogEventHandler SessionLogHandler() override {
+        auto handlers = client_.SessionLog.Snapshot();
+        if (handlers.empty()) return {};
+        return [handlers](SessionLogWriter& writer, const LogTextEventArgs& e) {
+            for (const auto& h : handlers) h(writer, e);
+        };
+    }
+
+private:
+    SmtpDeliveryClient& client_;
+    std::string tag_;
+    std::string relayHost_;
+};
+
+SmtpDeliveryClient::SmtpDeliveryClient(core::ISynchronousInvoker* control)
+    : control_(control), mxLookup_(ResolveMailExchangers) {
+    settings_.LocalHostName = machineHostName();
+}
+
+SmtpDeliveryClient::~SmtpDeliveryClient() {
+    {
+        std::lock_guard lock(workMutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    workChanged_.notify_all();
+    if (dispatcher_.joinable()) dispatcher_.join();
+    std::vector<std::thread> rest;
+    {
+        std::lock_guard lock(workMutex_);
+        rest.swap(finished_);
+    }
+    for (auto& t : rest)
+        if (t.joinable()) t.join();
+}
+
+// ---- settings ----------------------------------------------------------------
+
+#define PELLUMO_SETTING(Type, Name, field)                       \
+    Type SmtpDeliveryClient::Name() const {                      \
+        std::lock_guard lock(settingsMutex_);                    \
+        return settings_.field;                                  \
+    }                                                            \
+    void SmtpDeliveryClient::Set##Name(Type v) {                 \
+        std::lock_guard lock(settingsMutex_);                    \
+        settings_.field = std::move(v);                          \
+    }
+
+std::string SmtpDeliveryClient::AuthUserName() const {
+    std::lock_guard lock(settingsMutex_);
+    return settings_.AuthUserName;
+}
+void SmtpDeliveryClient::SetAuthUserName(const std::string& v) {
+    std::lock_guard lock(settingsMutex_);
+    settings_.AuthUserName = v;
+}
+std::string SmtpDeliveryClient::Password() const {
+    std::lock_guard lock(settingsMutex_);
+    return settings_.Password;
+}
+void SmtpDeliveryClient::SetPassword(const std::string& v) {
+    std::lock_guard lock(settingsMutex_);
+    settings_.Password = v;
+}
+std::string SmtpDeliveryClient::LocalHostName() const {
+    std::lock_guard lock(settingsMutex_);
+    return settings_.LocalHostName;
+}
+void SmtpDeliveryClient::SetLocalHostName(const std::string& v) {
+    if (v.empty()) return;
+    std::lock_guard lock(settingsMutex_);
+    settings_.LocalHostName = v;
+}
+std::string SmtpDeliveryClient::RelayHost() const {
+    std::lock_guard lock(settingsMutex_);
+    return settings_.RelayHost;
+}
+void SmtpDeliveryClient::SetRelayHost(const std::string& v) {
+    std::lock_guard lock(settingsMutex_);
+    settings_.RelayHost = v;
+}
+PELLUMO_SETTING(bool, UseRelay, UseRelay)
+PELLUMO_SETTING(int32_t, Port, Port)
+PELLUMO_SETTING(std::optional<std::vector<std::string>>, DnsServers, DnsServers)
+PELLUMO_SETTING(bool, LoggingEnabled, LoggingEnabled)
+#undef PELLUMO_SETTING
+
+int32_t SmtpDeliveryClient::MaxConcurrentGroups() const {
+    std::lock_guard lock(settingsMutex_);
+    return maxConcurrentGroups_;
+}
+void SmtpDeliveryClient::SetMaxConcurrentGroups(int32_t v) {
+    {
+        std::lock_guard lock(settingsMutex_);
+        maxConcurrentGroups_ = v < 1 ? 1 : v;
+    }
+    workChanged_.notify_all();
+}
+
+void SmtpDeliveryClient::SetMxLookup(MxLookup lookup) {
+    std::lock_guard lock(settingsMutex_);
+    mxLookup_ = std::move(lookup);
+}
+
+DeliverySettings SmtpDeliveryClient::snapshot() const {
+    std::lock_guard lock(settingsMutex_);
+    return settings_;
+}
+
+std::vector<SendErrorEventArgs> SmtpDeliveryClient::Errors() const {
+    std::lock_guard lock(errorsMutex_);
+    return errors_;
+}
+
+bool SmtpDeliveryClient::IsBusy() const {
+    std::lock_guard lock(workMutex_);
+    return !workers_.empty();
+}
+
+int32_t SmtpDeliveryClient::ActiveWorkerCount() const {
+    std::lock_guard lock(workMutex_);
+    return static_cast<int32_t>(workers_.size());
+}
+
+// ---- events ----------------------------------------------------------------
+
+template <class Args, class Handler>
+void SmtpDeliveryClient::raise(const Event<Handler>& event, const Args& args) {
+    auto handlers = event.Snapshot();
+    if (handlers.empty()) return;
+    auto call = [&] {
+        for (const auto& h : handlers) h(*this, args);
+    };
+    if (control_) control_->Invoke(call);
+    else call();
+}
+
+void SmtpDeliveryClient::recordAndRaiseError(const SendErrorEventArgs& e) {
+    {
+        std::lock_guard lock(errorsMutex_);
+        errors_.push_back(e);
+    }
+    raise(SendError, e);
+}
+
+void SmtpDeliveryClient::raiseJobCompleted() {
+    for (const auto& h : JobCompleted.Snapshot()) {
+        try {
+            h(*this);
+        } catch (const std::exception& e) {
+            std::printf("JobCompleted callback failed: %s\n", e.what());
+        } catch (...) {
+            std::printf("JobCompleted callback failed\n");
+        }
+    }
+}
+
+// ---- sending -----------------------------------------------------------------
+
+void SmtpDeliveryClient::SendAsync(std::vector<std::string> recipients, std::string sender,
+                                   const core::MemoryStream& message, std::string tag) {
+    Job job{std::move(recipients), std::move(sender), std::string(message.Remaining()),
+            std::move(tag), snapshot()};
+    {
+        std::lock_guard lock(errorsMutex_);
+        errors_.clear();
+    }
+    std::lock_guard lock(workMutex_);
+    if (stopping_) return;
+    jobs_.push_back(std::move(job));
+    // One dispatcher thread per client starts the workers of every job in
+    // turn; no thread sleeps per job.
+    if (!dispatcher_.joinable()) dispatcher_ = std::thread([this] { dispatcherLoop(); });
+    workChanged_.notify_all();
+}
+
+bool SmtpDeliveryClient::Send(std::vector<std::string> recipients, std::string sender,
+                              core::MemoryStream& message) {
+    DeliverySettings settings = snapshot();
+    MxLookup lookup;
+    {
+        std::lock_guard lock(settingsMutex_);
+        lookup = mxLookup_;
+    }
+    {
+        std::lock_guard lock(errorsMutex_);
+        errors_.clear();
+    }
+    Events events(*this, currentThreadName(), settings.RelayHost);
+    try {
+        return DeliverGroup(settings, events, std::move(recipients), sender, message, lookup);
+    } catch (const std::exception& e) {
+        std::printf("SMTP delivery: an event could not be delivered: %s\n", e.what());
+        return false;
+    }
+}
+
+void SmtpDeliveryClient::joinFinished(std::unique_lock<std::mutex>& lock) {
+    if (finished_.empty()) return;
+    std::vector<std::thread> done;
+    done.swap(finished_);
+    lock.unlock();
+    for (auto& t : done)
+        if (t.joinable()) t.join();
+    lock.lock();
+}
+
+void SmtpDeliveryClient::dispatcherLoop() {
+    std::unique_lock lock(workMutex_);
+    while (true) {
+        joinFinished(lock);
+        if (pendingCompletions_ > 0 && workers_.empty()) {
+            int n = pendingCompletions_;
+            pendingCompletions_ = 0;
+            lock.unlock();
+            for (int i = 0; i < n; ++i) raiseJobCompleted();
+            lock.lock();
+            continue;
+        }
+        if (!jobs_.empty()) {
+            auto job = std::make_shared<const Job>(std::move(jobs_.front()));
+            jobs_.pop_front();
+            startJob(std::move(job), lock);
+            ++pendingCompletions_;
+            continue;
+        }
+        if (stopping_ && workers_.empty()) break;
+        workChanged_.wait(lock);
+    }
+}
+
+void SmtpDeliveryClient::startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock) {
+    // Groups by domain key, in order of first appearance.
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    std::map<std::string, std::size_t> index;
+    for (const std::string& r : job->recipients) {
+        std::string key = groupKey(r);
+        auto [it, added] = index.emplace(key, groups.size());
+        if (added) groups.push_back({key, {}});
+        groups[it->second].second.push_back(r);
+    }
+    for (auto& [key, group] : groups) {
+        if (stopping_) return;
+        uint64_t id = nextWorkerId_++;
+        try {
+            // The worker first takes this lock, so its entry is complete
+            // before it runs.
+            workers_[id].thread = std::thread(&SmtpDeliveryClient::runWorker, this, id, group, job);
+        } catch (const std::exception& e) {
+            workers_.erase(id);
+            lock.unlock();
+            try {
+                recordAndRaiseError(SendErrorEventArgs{SMTP_ErrorType::UnKnown, group,
+                                                       std::string("Cannot start a worker: ") + e.what(),
+                                                       job->tag});
+            } catch (const std::exception& e2) {
+                std::printf("SMTP delivery: an event could not be delivered: %s\n", e2.what());
+            }
+            lock.lock();
+            continue;
+        }
+        workChanged_.wait(lock, [&] {
+            return stopping_ || static_cast<int64_t>(workers_.size()) <= MaxConcurrentGroups();
+        });
+        joinFinished(lock);
+    }
+}
+
+void SmtpDeliveryClient::runWorker(uint64_t id, std::vector<std::string> group,
+                                   std::shared_ptr<const Job> job) {
+    MxLookup lookup;
+    {
+        std::lock_guard lock(workMutex_);
+    }
+    {
+        std::lock_guard lock(settingsMutex_);
+        lookup = mxLookup_;
+    }
+    std::string name = job->tag.substr(0, 15);
+    if (!name.empty()) pthread_setname_np(pthread_self(), name.c_str());
+
+    Events events(*this, job->tag, job->settings.RelayHost);
+    try {
+        raise(GroupStarted, SendGroupEventArgs{job->tag, group, std::nullopt, job->settings.RelayHost});
+        core::MemoryStream message(job->message);
+        DeliverGroup(job->settings, events, group, job->sender, message, lookup);
+    } catch (const std::exception& e) {
+        try {
+            events.Error(SMTP_ErrorType::UnKnown, group, e.what());
+        } catch (const std::exception& e2) {
+            std::printf("SMTP delivery: an event could not be delivered: %s\n", e2.what());
+        } catch (...) {
+            std::printf("SMTP delivery: an event could not be delivered\n");
+        }
+    } catch (...) {
+        std::printf("SMTP delivery: a worker failed\n");
+    }
+    {
+        std::lock_guard lock(workMutex_);
+        auto it = workers_.find(id);
+        if (it != workers_.end()) {
+            finished_.push_back(std::move(it->second.thread));
+            workers_.erase(it);
+        }
+    }
+    workChanged_.notify_all();
+}
+
+}  // namespace ostrelan::net::smtp

@@ -1,0 +1,124 @@
+#pragma once
+// The transport's public face: hands composed messages to SMTP servers, one
+// worker thread per recipient domain, and reports through six events.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "transport/core/memory_stream.h"
+#include "transport/core/synchronous_invoker.h"
+#include "transport/smtp/smtp_dialogue.h"
+#include "transport/smtp/smtp_events.h"
+
+namespace ostrelan::net::smtp {
+
+class SmtpDeliveryClient {
+public:
+    // `control`: where GroupStarted, SendProgress, SendError and
+    // GroupFinished callbacks run; without one they run on the worker.
+    explicit SmtpDeliveryClient(core::ISynchronousInvoker* control = nullptr);
+    // Waits for running workers. Must not be called on the control's thread
+    // while workers may still raise events.
+    ~SmtpDeliveryClient();
+    SmtpDeliveryClient(const SmtpDeliveryClient&) = delete;
+    SmtpDeliveryClient& operator=(const SmtpDeliveryClient&) = delete;
+
+    // ---- settings (each read and written as a whole value) ----
+    std::string AuthUserName() const;
+    void SetAuthUserName(const std::string& v);
+    std::string Password() const;
+    void SetPassword(const std::string& v);
+    std::string LocalHostName() const;
+    void SetLocalHostName(const std::string& v);  // empty leaves the old value
+    std::string RelayHost() const;
+    void SetRelayHost(const std::string& v);
+    bool UseRelay() const;
+    void SetUseRelay(bool v);
+    int32_t Port() const;
+    void SetPort(int32_t v);
+    std::optional<std::vector<std::string>> DnsServers() const;
+    void SetDnsServers(std::optional<std::vector<std::string>> v);
+    int32_t MaxConcurrentGroups() const;
+    void SetMaxConcurrentGroups(int32_t v);  // below 1 stores 1
+    bool LoggingEnabled() const;
+    void SetLoggingEnabled(bool v);
+
+    // Errors recorded since the last SendAsync or Send began.
+    std::vector<SendErrorEventArgs> Errors() const;
+    bool IsBusy() const;
+    int32_t ActiveWorkerCount() const;
+
+    // Queues one job (its recipients grouped by domain, one worker per
+    // group) and returns at once. The message's bytes from its position to
+    // its end are copied now; its position is left as it was.
+    void SendAsync(std::vector<std::string> recipients, std::string sender,
+                   const core::MemoryStream& message, std::string tag);
+    // One dialogue with all recipients as one group, on the calling thread.
+    bool Send(std::vector<std::string> recipients, std::string sender, core::MemoryStream& message);
+
+    // ---- events ----
+    Event<SendGroupEventHandler> GroupStarted;
+    Event<SendProgressEventHandler> SendProgress;
+    Event<SendErrorEventHandler> SendError;
+    Event<SendGroupEventHandler> GroupFinished;
+    Event<EventHandler> JobCompleted;
+    Event<LogEventHandler> SessionLog;
+
+    // The look-up of mail exchangers used in direct mode (tests replace it).
+    void SetMxLookup(MxLookup lookup);
+
+private:
+    struct Job {
+        std::vector<std::string> recipients;
+        std::string sender;
+        std::string message;
+        std::string tag;
+        DeliverySettings settings;
+    };
+    struct Worker {
+        std::thread thread;
+    };
+    class Events;
+    friend class Events;
+
+    DeliverySettings snapshot() const;
+    void dispatcherLoop();
+    void startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock);
+    void runWorker(uint64_t id, std::vector<std::string> group, std::shared_ptr<const Job> job);
+    void recordAndRaiseError(const SendErrorEventArgs& e);
+    template <class Args, class Handler>
+    void raise(const Event<Handler>& event, const Args& args);
+    void raiseJobCompleted();
+    void joinFinished(std::unique_lock<std::mutex>& lock);
+
+    core::ISynchronousInvoker* control_;
+
+    mutable std::mutex settingsMutex_;
+    DeliverySettings settings_;
+    int32_t maxConcurrentGroups_ = 10;
+    MxLookup mxLookup_;
+
+    mutable std::mutex errorsMutex_;
+    std::vector<SendErrorEventArgs> errors_;
+
+    // Job queue, worker table and the dispatcher's state share one lock so
+    // that the dispatcher can wait for any of them changing.
+    mutable std::mutex workMutex_;
+    std::condition_variable workChanged_;
+    std::deque<Job> jobs_;
+    std::map<uint64_t, Worker> workers_;
+    std::vector<std::thread> finished_;
+    uint64_t nextWorkerId_ = 1;
+    int pendingCompletions_ = 0;
+    bool stopping_ = false;
+    std::thread dispatcher_;
+};
+
+}  // namespace ostrelan::net::smtp

@@ -1,0 +1,437 @@
+#include "transport/smtp/smtp_dialogue.h"
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+
+#include "transport/core/stuff_dots.h"
+#include "transport/core/transport_tuning.h"
+#include "transport/net/line_socket.h"
+#include "transport/net/tls_channel.h"
+#include "transport/smtp/mail_address.h"
+
+namespace ostrelan::net::smtp {
+namespace {
+
+using core::MemoryStream;
+
+constexpr std::size_t kBlockSize = 4000;
+constexpr std::size_t kMaxReplyLines = 100;
+constexpr std::string_view kMailboxRefused = "550";
+
+// A failure that ends the group: the error event, and whether QUIT is sent.
+struct GroupFailure {
+    SMTP_ErrorType type;
+    std::string text;
+    bool quit;
+};
+
+std::atomic<uint64_t> nextConnectionId{1};
+
+std::string base64(std::string_view in) {
+    static const char* table = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((in.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 2 < in.size(); i += 3) {
+        uint32_t v = (uint8_t(in[i]) << 16) | (uint8_t(in[i + 1]) << 8) | uint8_t(in[i + 2]);
+        out += table[v >> 18];
+        out += table[(v >> 12) & 63];
+        out += table[(v >> 6) & 63];
+        out += table[v & 63];
+    }
+    if (i + 1 == in.size()) {
+        uint32_t v = uint8_t(in[i]) << 16;
+        out += table[v >> 18];
+        out += table[(v >> 12) & 63];
+        out += "==";
+    } else if (i + 2 == in.size()) {
+        uint32_t v = (uint8_t(in[i]) << 16) | (uint8_t(in[i + 1]) << 8);
+        out += table[v >> 18];
+        out += table[(v >> 12) & 63];
+        out += table[(v >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
+
+bool hasControlCharacter(std::string_view s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string domainNotFound(const std::string& domain) {
+    return "The domain " + domain + " cannot be found";
+}
+
+// What a server's EHLO reply offers: the first word of each line after the
+// greeting line.
+struct Capabilities {
+    bool size = false;
+    bool chunking = false;
+    bool startTls = false;
+    bool authLogin = false;
+};
+
+Capabilities parseCapabilities(const std::vector<std::string>& lines) {
+    Capabilities caps;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string rest = lines[i].size() > 4 ? upper(lines[i].substr(4)) : std::string();
+        std::vector<std::string> words;
+        std::size_t p = 0;
+        while (p < rest.size()) {
+            std::size_t b = rest.find_first_not_of(" \t", p);
+            if (b == std::string::npos) break;
+            std::size_t e = rest.find_first_of(" \t", b);
+            words.push_back(rest.substr(b, e == std::string::npos ? std::string::npos : e - b));
+            p = e == std::string::npos ? rest.size() : e;
+        }
+        if (words.empty()) continue;
+        const std::string& key = words[0];
+        if (key == "SIZE") caps.size = true;
+        else if (key == "CHUNKING") caps.chunking = true;
+        else if (key == "STARTTLS") caps.startTls = true;
+        else if (key == "AUTH" || key.rfind("AUTH=", 0) == 0) {
+            if (key.size() > 5) words.push_back(key.substr(5));
+            for (std::size_t w = 1; w < words.size(); ++w)
+                if (words[w] == "LOGIN") caps.authLogin = true;
+        }
+    }
+    return caps;
+}
+
+struct Reply {
+    std::vector<std::string> lines;
+    std::string text;  // the lines joined by CRLF
+    bool Has(std::string_view code) const { return ReplyHasCode(code, text); }
+};
+
+class Dialogue {
+public:
+    Dialogue(const DeliverySettings& settings, IDialogueEvents& events, const MxLookup& lookup)
+        : settings_(settings), events_(events), lookup_(lookup), tuning_(CurrentTransportTuning()) {}
+
+    bool Run(std::vector<std::string> recipients, const std::string& sender, MemoryStream& message);
+
+private:
+    void note(const std::string& text) {
+        if (log_) log_->AddText(text);
+    }
+    void newConnection() {
+        conn_ = std::make_unique<LineSocket>();
+        if (log_) conn_->SetLogger(log_.get());
+    }
+    void connectTo(const std::string& ip) {
+        newConnection();
+        conn_->Connect(ip, static_cast<uint16_t>(settings_.Port));
+        connectedIp_ = ip;
+    }
+    bool tryConnect(const std::string& host, const std::string& failNote) {
+        try {
+            connectTo(ResolveIPv4(host));
+            return true;
+        } catch (const std::exception& e) {
+            note(failNote + host + " (" + e.what() + ")");
+            newConnection();
+            return false;
+        }
+    }
+    void connectRelay();
+    void connectDirect(const std::string& firstRecipient);
+    Reply readReply();
+    void send(const std::string& line, std::optional<std::string_view> logAs = std::nullopt) {
+        conn_->SendLine(line, logAs);
+    }
+    void hello();
+    void quitQuietly();
+    void sendBlocks(MemoryStream& data, int64_t total);
+    void finish() {
+        if (log_) log_->Flush();
+        if (conn_) conn_->Close();
+    }
+
+    const DeliverySettings& settings_;
+    IDialogueEvents& events_;
+    const MxLookup& lookup_;
+    TransportTuning tuning_;
+    std::unique_ptr<LineSocket> conn_;
+    std::unique_ptr<SessionLogWriter> log_;
+    std::string connectedIp_;
+    Capabilities caps_;
+    bool tls_ = false;
+};
+
+Reply Dialogue::readReply() {
+    Reply r;
+    while (true) {
+        std::string line = conn_->ReadLine();
+        if (!r.text.empty()) r.text += "\r\n";
+        r.text += line;
+        r.lines.push_back(std::move(line));
+        const std::string& last = r.lines.back();
+        if (last.size() < 4 || last[3] != '-') return r;
+        if (r.lines.size() >= kMaxReplyLines)
+            throw GroupFailure{SMTP_ErrorType::UnKnown, "The server's reply has too many lines", false};
+    }
+}
+
+void Dialogue::quitQuietly() {
+    // The outcome is decided before QUIT; its errors change nothing.
+    try {
+        if (conn_ && conn_->Connected()) send("QUIT");
+    } catch (...) {
+    }
+}
+
+void Dialogue::connectRelay() {
+    connectTo(ResolveIPv4(settings_.RelayHost));
+}
+
+void Dialogue::connectDirect(const std::string& firstRecipient) {
+    std::string domain = firstRecipient;
+    std::size_t open = domain.find('<'), close = domain.find('>');
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        domain = domain.substr(open + 1, close - open - 1);
+    std::size_t at = domain.rfind('@');
+    if (at != std::string::npos) domain = domain.substr(at + 1);
+    if (TrimSpace(domain).empty()) {
+        note("No domain in address " + firstRecipient + ", nothing to send to");
+        throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress, domainNotFound(domain), false};
+    }
+    newConnection();
+    MxLookupResult mx = lookup_(domain, settings_.DnsServers);
+    switch (mx.code) {
+        case MxLookupResult::Code::NoError:
+            for (const std::string& host : mx.exchangers) {
+                note("Trying mail exchanger " + host);
+                if (tryConnect(host, "Connect failed: ")) break;
+            }
+            if (mx.exchangers.empty()) {
+                note("No MX record, trying the address of " + domain);
+                std::string ip;
+                try {
+                    ip = ResolveIPv4(domain);
+                } catch (const std::exception&) {
+                    note("Cannot find the domain " + domain);
+                    throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress, domainNotFound(domain), false};
+                }
+                note("Trying the host of domain " + domain);
+                try {
+                    connectTo(ip);
+                } catch (const std::exception& e) {
+                    note("Connect failed: " + domain + " (" + e.what() + ")");
+                    newConnection();
+                }
+            }
+            break;
+        case MxLookupResult::Code::NameError:
+            note("Cannot find the domain " + domain);
+            throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress, domainNotFound(domain), false};
+        case MxLookupResult::Code::ServerFailure:
+            note("No DNS server answered");
+            throw GroupFailure{SMTP_ErrorType::UnKnown, "No DNS server answered", false};
+        case MxLookupResult::Code::Other:
+            break;
+    }
+}
+
+void Dialogue::hello() {
+    send("EHLO " + settings_.LocalHostName);
+    Reply r = readReply();
+    if (r.Has("250")) {
+        caps_ = parseCapabilities(r.lines);
+        return;
+    }
+    send("HELO " + settings_.LocalHostName);
+    r = readReply();
+    if (!r.Has("250")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
+    caps_ = Capabilities{};
+}
+
+void Dialogue::sendBlocks(MemoryStream& data, int64_t total) {
+    int64_t sent = 0;
+    while (true) {
+        std::string_view rest = data.Remaining();
+        if (rest.empty()) break;
+        std::size_t n = std::min(rest.size(), kBlockSize);
+        std::size_t start = data.Position();
+        std::size_t accepted = conn_->Send(rest.data(), n);
+        sent += static_cast<int64_t>(accepted);
+        data.SetPosition(start + accepted);
+        events_.Progress(static_cast<int64_t>(accepted), sent, total);
+    }
+}
+
+
+bool Dialogue::Run(std::vector<std::string> recipients, const std::string& sender,
+                   MemoryStream& message) {
+    for (std::string& r : recipients) r = MailAddress(r).Email();
+    std::vector<std::string> failed;
+    std::vector<std::string> valid;
+    bool ok = false;
+
+    if (settings_.LoggingEnabled) {
+        LogEventHandler handler = events_.SessionLogHandler();
+        if (handler) {
+            log_ = std::make_unique<SessionLogWriter>(
+                [this] { return conn_ ? conn_->RemoteAddress() : std::string(); }, std::move(handler));
+            log_->SetSessionID(std::to_string(nextConnectionId.fetch_add(1)));
+        }
+    }
+    try {
+        // A line break in an address would let it carry a command of its own.
+        if (hasControlCharacter(sender))
+            throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress,
+                               "The sender address contains control characters", false};
+        for (const std::string& r : recipients) {
+            if (hasControlCharacter(r)) {
+                events_.Error(SMTP_ErrorType::InvalidEmailAddress, {r},
+                              "The recipient address contains control characters");
+                failed.push_back(r);
+            } else {
+                valid.push_back(r);
+            }
+        }
+        if (valid.empty()) {
+            finish();
+            return false;
+        }
+        if (settings_.Port < 1 || settings_.Port > 65535)
+            throw GroupFailure{SMTP_ErrorType::UnKnown,
+                               "The port " + std::to_string(settings_.Port) +
+                                   " is not a valid TCP port (1 to 65535)", false};
+        if (settings_.UseRelay) connectRelay();
+        else connectDirect(recipients.front());
+        if (!conn_ || !conn_->Connected())
+            throw GroupFailure{SMTP_ErrorType::UnKnown, "Could not connect to the mail server", false};
+
+        const bool hasCredentials = !settings_.AuthUserName.empty() && !settings_.Password.empty();
+        const bool mustVerify = settings_.UseRelay && hasCredentials;
+        bool tlsFailed = false;
+        while (true) {
+            Reply greeting = readReply();
+            if (!greeting.Has("220")) throw GroupFailure{SMTP_ErrorType::UnKnown, greeting.text, true};
+            hello();
+            if (!caps_.startTls || tls_ || tlsFailed) break;
+            send("STARTTLS");
+            Reply r = readReply();
+            if (!r.Has("220")) break;  // refused: go on in plain text
+            try {
+                TlsOptions options;
+                options.verify = mustVerify;
+                options.hostName = settings_.UseRelay ? settings_.RelayHost : std::string();
+                options.extraCaFile = tuning_.extraCaFile;
+                conn_->WrapChannel([&](std::unique_ptr<IByteChannel> plain) -> std::unique_ptr<IByteChannel> {
+                    return TlsChannel::Handshake(std::move(plain), options);
+                });
+            } catch (const SocketError& e) {
+                if (mustVerify)
+                    throw GroupFailure{SMTP_ErrorType::NotAuthenticated,
+                                       std::string("The relay's encryption could not be set up: ") + e.what(),
+                                       false};
+                // Among mail servers encryption is opportunistic: start again
+                // in plain text on a new connection.
+                note(std::string("Encryption failed, reconnecting without it: ") + e.what());
+                tlsFailed = true;
+                std::string ip = connectedIp_;
+                connectTo(ip);
+                continue;
+            }
+            tls_ = true;
+            hello();
+            break;
+        }
+
+        // Authentication: the relay's credentials are for the relay alone.
+        if (hasCredentials && settings_.UseRelay && caps_.authLogin) {
+            if (!tls_ && !IsLoopbackAddress(connectedIp_))
+                throw GroupFailure{SMTP_ErrorType::NotAuthenticated,
+                                   "The server offers no encryption; the password is not sent in clear",
+                                   true};
+            const GroupFailure refused{SMTP_ErrorType::NotAuthenticated, "Authentication refused", true};
+            send("AUTH LOGIN");
+            if (!readReply().Has("334")) throw refused;
+            send(base64(settings_.AuthUserName));
+            if (!readReply().Has("334")) throw refused;
+            send(base64(settings_.Password), std::string_view("********"));
+            if (!readReply().Has("235")) throw refused;
+        }
+
+        const int64_t messageBytes = static_cast<int64_t>(message.Remaining().size());
+        std::string mail = "MAIL FROM:<" + sender + ">";
+        if (caps_.size) mail += " SIZE=" + std::to_string(messageBytes);
+        send(mail);
+        Reply r = readReply();
+        if (!r.Has("250")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
+
+        bool anyAccepted = false;
+        for (const std::string& rcpt : valid) {
+            send("RCPT TO:<" + rcpt + ">");
+            Reply rr = readReply();
+            if (rr.Has("250")) {
+                anyAccepted = true;
+                continue;
+            }
+            events_.Error(rr.Has(kMailboxRefused) ? SMTP_ErrorType::InvalidEmailAddress
+                                                  : SMTP_ErrorType::UnKnown,
+                          {rcpt}, rr.text);
+            failed.push_back(rcpt);
+        }
+        if (!anyAccepted) {
+            quitQuietly();
+            finish();
+            return false;
+        }
+
+        if (!caps_.chunking) {
+            send("DATA");
+            r = readReply();
+            if (!r.Has("354")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
+            MemoryStream stuffed = core::StuffDots(message, true, false);
+            sendBlocks(stuffed, static_cast<int64_t>(stuffed.Length()));
+            send(".");
+        } else {
+            send("BDAT " + std::to_string(messageBytes) + " LAST");
+            sendBlocks(message, messageBytes);
+        }
+        r = readReply();
+        if (!r.Has("250")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
+        ok = true;
+    } catch (const GroupFailure& f) {
+        events_.Error(f.type, recipients, f.text);
+        if (f.quit) quitQuietly();
+    } catch (const std::exception& e) {
+        events_.Error(SMTP_ErrorType::UnKnown, recipients, e.what());
+    }
+    if (!ok) {
+        finish();
+        return false;
+    }
+    // Accepted: whatever happens from here on, the message was delivered.
+    quitQuietly();
+    events_.Finished(recipients, failed);
+    finish();
+    return true;
+}
+
+}  // namespace
+
+bool ReplyHasCode(std::string_view code, std::string_view reply) {
+    return reply.substr(0, code.size()) == code;
+}
+
+bool DeliverGroup(const DeliverySettings& settings, IDialogueEvents& events,
+                  std::vector<std::string> recipients, const std::string& sender,
+                  core::MemoryStream& message, const MxLookup& lookup) {
+    Dialogue d(settings, events, lookup);
+    return d.Run(std::move(recipients), sender, message);
+}
+
+}  // namespace ostrelan::net::smtp
