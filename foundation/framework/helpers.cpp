@@ -22,6 +22,22 @@ bool SetPropertyByName(QObject* target, const char* name, const QVariant& value)
     return p.write(target, v);
 }
 
+QVariant GetPropertyByName(const QObject* target, const QString& path) {
+    const QStringList parts = path.split(u'.');
+    const QObject* o = target;
+    for (int i = 0; o && i + 1 < parts.size(); ++i)
+        o = o->property(parts[i].toUtf8().constData()).value<QObject*>();
+    if (!o)
+        return {};
+    return o->property(parts.last().toUtf8().constData());
+}
+
+bool EnumFormatter::Support(const QVariant& value) const {
+    return (value.metaType().flags() & QMetaType::IsEnumeration) && value.metaType().metaObject();
+}
+
+QString EnumFormatter::Format(const QVariant& value) const { return ItemFormatter::Format(value); }
+
 QString ItemFormatter::Format(const QVariant& item, const std::function<QString(const QVariant&)>& converter) {
     if (converter)
         return converter(item);

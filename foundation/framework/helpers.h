@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -47,6 +48,9 @@ constexpr E SetFlag(E value, F flag, bool on) {
 // Sets a public (meta-object) property by name, converting the value;
 // false when there is no such writable property or the value does not fit.
 bool SetPropertyByName(QObject* target, const char* name, const QVariant& value);
+// Reads a property by name ("A.B" walks object properties); invalid when
+// there is none.
+QVariant GetPropertyByName(const QObject* target, const QString& path);
 
 // Runs its action at every Dispose().
 class DisposableAction {
@@ -67,6 +71,44 @@ private:
 class ItemFormatter {
 public:
     static QString Format(const QVariant& item, const std::function<QString(const QVariant&)>& converter = {});
+};
+
+// Texts of enumeration values (Q_ENUM / Q_FLAG types).
+class EnumFormatter {
+public:
+    virtual ~EnumFormatter() = default;
+    virtual bool Support(const QVariant& value) const;
+    // The key name(s) of the value; flags joined with "|".
+    virtual QString Format(const QVariant& value) const;
+};
+
+// Converts values between two forms (data and display).
+class ValueConverterBase {
+public:
+    virtual ~ValueConverterBase() = default;
+    virtual QVariant Convert(const QVariant& value, QMetaType target) const = 0;
+    virtual QVariant ConvertBack(const QVariant& value, QMetaType target) const = 0;
+};
+
+// A flag that is on while at least one activation is alive (e.g. "the
+// application is shutting down"). Thread-safe.
+class ScopeFlag {
+public:
+    class Activation {
+    public:
+        explicit Activation(ScopeFlag* flag) : flag_(flag) { flag_->count_.fetch_add(1); }
+        ~Activation() { flag_->count_.fetch_sub(1); }
+        Activation(const Activation&) = delete;
+        Activation& operator=(const Activation&) = delete;
+
+    private:
+        ScopeFlag* flag_;
+    };
+    bool IsActive() const { return count_.load() > 0; }
+    [[nodiscard]] std::unique_ptr<Activation> Activate() { return std::make_unique<Activation>(this); }
+
+private:
+    std::atomic<int> count_{0};
 };
 
 // A usable instance of T: the registered service, else one instance made

@@ -167,6 +167,24 @@ private:
     bool writing_ = false;
 };
 
+// What a column or item template binds: a member and how it is shown.
+struct BindingInfo {
+    QString DataMember;
+    bool FormattingEnabled = true;
+    QString FormatString;
+    QVariant NullValue;
+    bool IsEmpty() const { return DataMember.isEmpty(); }
+};
+
+// A control that shows data offered by a provider object (a list, a view
+// model with a list).
+class IDataView {
+public:
+    virtual ~IDataView() = default;
+    virtual QObject* DataViewProvider() const = 0;
+    virtual void SetDataViewProvider(QObject* provider) = 0;
+};
+
 // The bindings of each control (they are the control's children).
 class DataBindings {
 public:

@@ -29,26 +29,37 @@ inline const char* typeName(ostrelan::net::smtp::SMTP_ErrorType t) {
 
 class EventLog {
 public:
-    explicit EventLog(ostrelan::net::smtp::SmtpDeliveryClient& client, bool withProgress = false) {
+    explicit EventLog(ostrelan::net::smtp::SmtpDeliveryClient& client, bool withProgress = false)
+        : client_(client) {
         using namespace ostrelan::net::smtp;
-        client.GroupStarted.Add([this](SmtpDeliveryClient&, const SendGroupEventArgs& e) {
+        tokens_[0] = client.GroupStarted.Add([this](SmtpDeliveryClient&, const SendGroupEventArgs& e) {
             add("started " + e.Tag + " " + joined(e.To) + " via " + e.RelayHost);
         });
-        client.SendError.Add([this](SmtpDeliveryClient&, const SendErrorEventArgs& e) {
+        tokens_[1] = client.SendError.Add([this](SmtpDeliveryClient&, const SendErrorEventArgs& e) {
             add(std::string("error ") + typeName(e.ErrorType) + " " + joined(e.Recipients) + ": " + e.Text);
         });
-        client.GroupFinished.Add([this](SmtpDeliveryClient&, const SendGroupEventArgs& e) {
+        tokens_[2] = client.GroupFinished.Add([this](SmtpDeliveryClient&, const SendGroupEventArgs& e) {
             add("finished " + joined(e.To) + " failed [" + joined(e.FailedRecipients.value_or(std::vector<std::string>{})) + "]");
         });
-        client.JobCompleted.Add([this](SmtpDeliveryClient& c) {
+        tokens_[3] = client.JobCompleted.Add([this](SmtpDeliveryClient& c) {
             add("completed busy=" + std::to_string(c.IsBusy()));
         });
         if (withProgress)
-            client.SendProgress.Add([this](SmtpDeliveryClient&, const SendProgressEventArgs& e) {
+            tokens_[4] = client.SendProgress.Add([this](SmtpDeliveryClient&, const SendProgressEventArgs& e) {
                 add("progress " + std::to_string(e.ChunkBytes) + "/" + std::to_string(e.SentBytes) + "/" +
                     std::to_string(e.TotalBytes));
             });
     }
+    ~EventLog() {
+        client_.GroupStarted.Remove(tokens_[0]);
+        client_.SendError.Remove(tokens_[1]);
+        client_.GroupFinished.Remove(tokens_[2]);
+        client_.JobCompleted.Remove(tokens_[3]);
+        client_.SendProgress.Remove(tokens_[4]);
+    }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
     void add(const std::string& s) {
         std::lock_guard lock(mutex_);
         events_.push_back(s);
@@ -75,6 +86,8 @@ public:
     }
 
 private:
+    ostrelan::net::smtp::SmtpDeliveryClient& client_;
+    uint64_t tokens_[5] = {0, 0, 0, 0, 0};
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<std::string> events_;

@@ -1,0 +1,126 @@
+#pragma once
+#include "application/mailing/campaign/email_index.h"
+#include "application/mailing/campaign/recipient_formats.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace karvolin::pellumo {
+
+class RecipientListModel;
+struct ClassSettings;
+
+// Texts the import writes into the rows.
+struct ImportTexts {
+    static QString NewRowStatus() { return QStringLiteral("New"); }
+    static QString UpdatedStatus() { return QStringLiteral("Updated"); }
+};
+
+// How a known address is treated (the three duplicate flags of the settings).
+struct DuplicateRules {
+    bool ReplaceDup = true;
+    bool NoImportDup = false;
+    bool CreateDup = false;
+    static DuplicateRules From(const ClassSettings& settings);
+};
+
+// Adds recipients to the recipient list under the duplicate rules, with the
+// scratch address index of one import file.
+class RecipientAdder {
+public:
+    RecipientAdder(RecipientListModel& model, EmailIndex& index, DuplicateRules rules);
+
+    // Fills the index from the current rows (start of each file) and
+    // empties it (end of each file).
+    void BeginFile();
+    void EndFile();
+
+    // Adds or updates one row; true when it counts as imported.
+    bool AddImportedRecipient(const QString& address, const QString& name, const QString& company,
+                              const QString& memo);
+    bool AddImportedRecipient(const ImportedFields& fields);
+    // The same with the address's EmailIndex::HashOf computed (and its slot
+    // prefetched) beforehand.
+    bool AddImportedRecipient(const ImportedFields& fields, uint32_t emailHash);
+
+    // The last row added or updated that counted (-1 when none): the one to
+    // scroll into view.
+    int LastTouchedRow() const { return lastRow_; }
+    // Room in the index for `more` addresses of a large file.
+    void Reserve(int more) { index_.Reserve(index_.Count() + more); }
+    void Prefetch(uint32_t hash) const { index_.Prefetch(hash); }
+
+private:
+    RecipientListModel& model_;
+    EmailIndex& index_;
+    DuplicateRules rules_;
+    QByteArray newStatus_;
+    QByteArray updatedStatus_;
+    int lastRow_ = -1;
+};
+
+// One import of one or more files, taken in steps so that the caller can
+// keep the window responsive between them. While it runs the recipient list
+// is locked against changes from the view; rows reach the views at every
+// step. A failure stops the import at that point; rows already added stay.
+class RecipientImport {
+public:
+    struct Progress {
+        int FileIndex = 0;      // from 0
+        int FileCount = 0;
+        double FileFraction = 0; // 0 .. 1 of the current file
+        int Imported = 0;
+        int LastTouchedRow = -1;
+    };
+    enum class Step { More, Done, Failed };
+
+    RecipientImport(RecipientListModel& model, EmailIndex& index, DuplicateRules rules, RecipientFileFormat format,
+                    QStringList paths, RecipientFileReader::Log log = {});
+    ~RecipientImport();
+
+    // Reads up to `maxRecords` recipients.
+    Step Run(int maxRecords);
+    // Runs to the end; `between` is called after every step but the last,
+    // while the list is still locked (process events, show progress there).
+    Step RunAll(const std::function<void(const Progress&)>& between = {}, int recordsPerStep = 4096);
+
+    int Imported() const { return imported_; }
+    QString ErrorMessage() const { return error_; }
+    Progress CurrentProgress() const;
+
+    // Reads from memory instead of the files (tests, fuzzing).
+    void UseBytes(QList<QByteArray> contents);
+
+private:
+    bool OpenNext();
+    ImportedFields aheadFields() const;
+    void CloseFile();
+    void Finish();
+
+    RecipientListModel& model_;
+    RecipientAdder adder_;
+    RecipientFileFormat format_;
+    QStringList paths_;
+    QList<QByteArray> contents_;
+    bool fromMemory_ = false;
+    RecipientFileReader::Log log_;
+    std::unique_ptr<RecipientFileReader> reader_;
+    int file_ = -1;
+    int imported_ = 0;
+    int fileRecords_ = 0;
+    // One record read ahead, so that its index slot loads while the one
+    // before is added.
+    std::string ahead_[4];
+    uint32_t aheadHash_ = 0;
+    bool haveAhead_ = false;
+    bool reserved_ = false;
+    bool finished_ = false;
+    bool wasLocked_ = false;
+    QString error_;
+};
+
+}  // namespace karvolin::pellumo

@@ -1,0 +1,322 @@
+#include "application/mailing/campaign/recipient_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+#include <sys/mman.h>
+
+namespace karvolin::pellumo {
+
+namespace {
+
+// Arena chunks are one huge page each where the system offers them: a
+// million rows then fault in a few dozen pages instead of thousands.
+constexpr uint32_t kChunkBytes = 2u << 20;
+
+char* allocateChunk(uint32_t bytes)
+{
+    void* p = nullptr;
+    if (bytes == kChunkBytes) {
+        if (posix_memalign(&p, kChunkBytes, bytes) != 0)
+            throw std::bad_alloc();
+        madvise(p, bytes, MADV_HUGEPAGE);
+    } else {
+        p = std::malloc(bytes);
+        if (!p)
+            throw std::bad_alloc();
+    }
+    return static_cast<char*>(p);
+}
+
+// Asks for huge pages over the page-aligned inside of a large block.
+void adviseHugePages(void* start, size_t bytes)
+{
+    const size_t page = size_t(4096);
+    auto begin = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    auto end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
+    if (end > begin + (size_t(2) << 20))
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+size_t varintSize(size_t v)
+{
+    size_t n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+char* putVarint(char* out, size_t v)
+{
+    while (v >= 0x80) {
+        *out++ = char(uint8_t(v) | 0x80);
+        v >>= 7;
+    }
+    *out++ = char(uint8_t(v));
+    return out;
+}
+
+const char* getVarint(const char* in, size_t& v)
+{
+    v = 0;
+    int shift = 0;
+    for (;;) {
+        const uint8_t b = uint8_t(*in++);
+        v |= size_t(b & 0x7f) << shift;
+        if (!(b & 0x80))
+            return in;
+        shift += 7;
+    }
+}
+
+}  // namespace
+
+RecipientTable::RecipientTable() = default;
+RecipientTable::~RecipientTable() = default;
+RecipientTable::RecipientTable(RecipientTable&&) noexcept = default;
+RecipientTable& RecipientTable::operator=(RecipientTable&&) noexcept = default;
+
+RecipientTable::RecipientTable(const RecipientTable& other)
+{
+    *this = other;
+}
+
+RecipientTable& RecipientTable::operator=(const RecipientTable& other)
+{
+    if (this == &other)
+        return *this;
+    // A copy is written compactly: only live entries are carried over.
+    clear();
+    rows_.reserve(other.rows_.size());
+    for (const Row& r : other.rows_) {
+        RecipientTextsUtf8 texts;
+        for (int c = 0; c < RecipientColumnCount; ++c)
+            texts[size_t(c)] = other.textUtf8(int(&r - other.rows_.data()), c);
+        Row copy = r;
+        copy.entry = writeEntry(texts);
+        rows_.push_back(copy);
+    }
+    return *this;
+}
+
+void RecipientTable::clear()
+{
+    rows_.clear();
+    rows_.shrink_to_fit();
+    chunks_.clear();
+    liveBytes_ = 0;
+    garbageBytes_ = 0;
+}
+
+uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
+{
+    size_t need = 0;
+    for (const QByteArrayView& t : texts)
+        need += varintSize(size_t(t.size())) + size_t(t.size());
+    if (need > 0xffffffffu)
+        throw std::length_error("recipient row too large");
+    if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < need) {
+        Chunk c;
+        c.capacity = std::max<uint32_t>(kChunkBytes, uint32_t(need));
+        c.bytes.reset(allocateChunk(c.capacity));
+        chunks_.push_back(std::move(c));
+    }
+    Chunk& c = chunks_.back();
+    const uint64_t entry = (uint64_t(chunks_.size() - 1) << 32) | c.used;
+    char* out = c.bytes.get() + c.used;
+    for (const QByteArrayView& t : texts) {
+        out = putVarint(out, size_t(t.size()));
+        if (!t.isEmpty())
+            std::memcpy(out, t.data(), size_t(t.size()));
+        out += t.size();
+    }
+    c.used += uint32_t(need);
+    liveBytes_ += need;
+    return entry;
+}
+
+const char* RecipientTable::entryBytes(uint64_t entry) const
+{
+    return chunks_[size_t(entry >> 32)].bytes.get() + uint32_t(entry);
+}
+
+size_t RecipientTable::entrySize(uint64_t entry) const
+{
+    const char* start = entryBytes(entry);
+    const char* p = start;
+    for (int c = 0; c < RecipientColumnCount; ++c) {
+        size_t len;
+        p = getVarint(p, len);
+        p += len;
+    }
+    return size_t(p - start);
+}
+
+void RecipientTable::retire(uint64_t entry)
+{
+    const size_t n = entrySize(entry);
+    liveBytes_ -= n;
+    garbageBytes_ += n;
+}
+
+int RecipientTable::append(const RecipientTextsUtf8& texts, bool checked, int image)
+{
+    Row r{};
+    r.entry = writeEntry(texts);
+    r.image = image;
+    r.checked = checked ? 1 : 0;
+    rows_.push_back(r);
+    return int(rows_.size() - 1);
+}
+
+int RecipientTable::append(const std::array<QString, RecipientColumnCount>& texts, bool checked,
+                           int image)
+{
+    std::array<QByteArray, RecipientColumnCount> utf8;
+    RecipientTextsUtf8 views;
+    for (size_t c = 0; c < utf8.size(); ++c) {
+        utf8[c] = texts[c].toUtf8();
+        views[c] = utf8[c];
+    }
+    return append(views, checked, image);
+}
+
+void RecipientTable::popBack()
+{
+    const uint64_t entry = rows_.back().entry;
+    rows_.pop_back();
+    const size_t n = entrySize(entry);
+    Chunk& c = chunks_[size_t(entry >> 32)];
+    if (size_t(entry >> 32) == chunks_.size() - 1 && uint32_t(entry) + n == c.used) {
+        c.used -= uint32_t(n);
+        liveBytes_ -= n;
+    } else {
+        retire(entry);
+    }
+}
+
+QByteArrayView RecipientTable::textUtf8(int row, int column) const
+{
+    const char* p = entryBytes(rows_[size_t(row)].entry);
+    size_t len;
+    for (int c = 0;; ++c) {
+        p = getVarint(p, len);
+        if (c == column)
+            return QByteArrayView(p, qsizetype(len));
+        p += len;
+    }
+}
+
+QString RecipientTable::text(int row, int column) const
+{
+    const QByteArrayView v = textUtf8(row, column);
+    return QString::fromUtf8(v.data(), v.size());
+}
+
+void RecipientTable::setText(int row, int column, const QString& value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    RecipientTextsUtf8 texts;
+    texts[size_t(column)] = utf8;
+    setTexts(row, texts, 1u << column);
+}
+
+void RecipientTable::setTexts(int row, const RecipientTextsUtf8& texts, unsigned columnMask)
+{
+    if (columnMask == 0)
+        return;
+    Row& r = rows_[size_t(row)];
+    RecipientTextsUtf8 merged;
+    for (int c = 0; c < RecipientColumnCount; ++c)
+        merged[size_t(c)] = (columnMask & (1u << c)) ? texts[size_t(c)] : textUtf8(row, c);
+    // The old entry stays readable while the new one is written from it.
+    const uint64_t old = r.entry;
+    const uint64_t fresh = writeEntry(merged);
+    rows_[size_t(row)].entry = fresh;
+    retire(old);
+    compactIfWorthIt();
+}
+
+void RecipientTable::compactIfWorthIt()
+{
+    if (garbageBytes_ < (size_t(4) << 20) || garbageBytes_ < liveBytes_)
+        return;
+    RecipientTable fresh;
+    fresh.rows_.reserve(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        RecipientTextsUtf8 texts;
+        for (int c = 0; c < RecipientColumnCount; ++c)
+            texts[size_t(c)] = textUtf8(int(i), c);
+        Row r = rows_[i];
+        r.entry = fresh.writeEntry(texts);
+        fresh.rows_.push_back(r);
+    }
+    *this = std::move(fresh);
+}
+
+void RecipientTable::removeRows(std::vector<int> positions)
+{
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    size_t next = 0;
+    size_t out = 0;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (next < positions.size() && size_t(positions[next]) == i) {
+            retire(rows_[i].entry);
+            ++next;
+            continue;
+        }
+        rows_[out++] = rows_[i];
+    }
+    rows_.resize(out);
+    if (rows_.empty())
+        clear();
+    else
+        compactIfWorthIt();
+}
+
+std::vector<int> RecipientTable::sortOrder(int column, bool descending) const
+{
+    std::vector<QString> keys(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i)
+        keys[i] = text(int(i), column);
+    std::vector<int> order(rows_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        int c = QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseInsensitive);
+        if (c == 0)
+            c = QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseSensitive);
+        return descending ? c > 0 : c < 0;
+    });
+    return order;
+}
+
+void RecipientTable::permute(const std::vector<int>& order)
+{
+    std::vector<Row> moved;
+    moved.reserve(order.size());
+    for (int from : order)
+        moved.push_back(rows_[size_t(from)]);
+    rows_.swap(moved);
+}
+
+void RecipientTable::reserve(int rows)
+{
+    if (size_t(rows) <= rows_.capacity())
+        return;
+    rows_.reserve(size_t(rows));
+    adviseHugePages(rows_.data(), rows_.capacity() * sizeof(Row));
+}
+
+size_t RecipientTable::memoryBytes() const
+{
+    size_t n = rows_.capacity() * sizeof(Row) + chunks_.capacity() * sizeof(Chunk);
+    for (const Chunk& c : chunks_)
+        n += c.capacity;
+    return n;
+}
+
+}  // namespace karvolin::pellumo

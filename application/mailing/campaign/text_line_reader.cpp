@@ -1,0 +1,334 @@
+#include "application/mailing/campaign/text_line_reader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace karvolin::pellumo {
+
+namespace {
+
+constexpr qint64 kChunk = 1 << 20;
+
+// Length of the UTF-8 sequence at p (valid input) and its code point.
+char32_t decodeAt(const unsigned char* p, qsizetype n, int& len)
+{
+    const unsigned char b = p[0];
+    if (b < 0x80) {
+        len = 1;
+        return b;
+    }
+    if ((b >> 5) == 6 && n >= 2) {
+        len = 2;
+        return char32_t((b & 0x1f) << 6 | (p[1] & 0x3f));
+    }
+    if ((b >> 4) == 14 && n >= 3) {
+        len = 3;
+        return char32_t((b & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+    }
+    if (n >= 4) {
+        len = 4;
+        return char32_t((b & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f));
+    }
+    len = 1;
+    return 0xFFFD;
+}
+
+bool isSpace(char32_t c)
+{
+    if (c < 0x80)
+        return c == ' ' || (c >= 0x09 && c <= 0x0d);
+    return QChar::isSpace(c);
+}
+
+}  // namespace
+
+bool IsValidUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        // Eight ASCII bytes at a time.
+        if (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        int n;
+        char32_t min;
+        char32_t c;
+        if ((b & 0xe0) == 0xc0) {
+            n = 1;
+            min = 0x80;
+            c = b & 0x1f;
+        } else if ((b & 0xf0) == 0xe0) {
+            n = 2;
+            min = 0x800;
+            c = b & 0x0f;
+        } else if ((b & 0xf8) == 0xf0) {
+            n = 3;
+            min = 0x10000;
+            c = b & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= n)
+            return false;
+        for (int i = 1; i <= n; ++i) {
+            if ((p[i] & 0xc0) != 0x80)
+                return false;
+            c = (c << 6) | (p[i] & 0x3f);
+        }
+        if (c < min || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+            return false;
+        p += n + 1;
+    }
+    return true;
+}
+
+QByteArrayView TrimUtf8(QByteArrayView text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end) {
+        int len;
+        const char32_t c = decodeAt(p + begin, end - begin, len);
+        if (!isSpace(c))
+            break;
+        begin += len;
+    }
+    while (end > begin) {
+        qsizetype start = end - 1;
+        while (start > begin && (p[start] & 0xc0) == 0x80)
+            --start;
+        int len;
+        const char32_t c = decodeAt(p + start, end - start, len);
+        if (!isSpace(c))
+            break;
+        end = start;
+    }
+    return text.sliced(begin, end - begin);
+}
+
+TextLineReader::TextLineReader() = default;
+TextLineReader::~TextLineReader() = default;
+
+bool TextLineReader::Open(const QString& path)
+{
+    name_ = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        Fail(QStringLiteral("the file does not exist"));
+        line_ = 0;
+        return false;
+    }
+    if (info.isDir()) {
+        Fail(QStringLiteral("this is a folder, not a file"));
+        return false;
+    }
+    file_ = std::make_unique<QFile>(path);
+    if (!file_->open(QIODevice::ReadOnly)) {
+        Fail(QStringLiteral("the file cannot be read (%1)").arg(file_->errorString()));
+        return false;
+    }
+    total_ = file_->size();
+    if (total_ > MaxFileBytes) {
+        Fail(QStringLiteral("the file is too large (%1 MB; at most %2 MB can be imported)")
+                 .arg(total_ >> 20)
+                 .arg(MaxFileBytes >> 20));
+        return false;
+    }
+    return true;
+}
+
+void TextLineReader::OpenBytes(QByteArray bytes, const QString& displayName)
+{
+    name_ = displayName;
+    total_ = bytes.size();
+    memory_ = std::move(bytes);
+}
+
+void TextLineReader::Fail(const QString& what)
+{
+    failed_ = true;
+    if (line_ > 0)
+        error_ = QStringLiteral("%1, line %2: %3").arg(name_).arg(line_).arg(what);
+    else
+        error_ = QStringLiteral("%1: %2").arg(name_, what);
+}
+
+void TextLineReader::Compact()
+{
+    if (pos_ > 0) {
+        // Moved by hand so that the buffer keeps its allocation.
+        const qsizetype tail = buf_.size() - pos_;
+        char* d = buf_.data();
+        std::memmove(d, d + pos_, size_t(tail));
+        buf_.resize(tail);
+        pos_ = 0;
+    }
+}
+
+void TextLineReader::DetectEncoding()
+{
+    const QByteArray& b = pending_;
+    auto starts = [&](const char* bom, int n) { return b.size() >= n && std::memcmp(b.constData(), bom, size_t(n)) == 0; };
+    std::optional<QStringConverter::Encoding> enc;
+    int skip = 0;
+    if (starts("\xEF\xBB\xBF", 3)) {
+        skip = 3;
+    } else if (starts("\xFF\xFE\x00\x00", 4)) {
+        enc = QStringConverter::Utf32LE;
+        skip = 4;
+    } else if (starts("\x00\x00\xFE\xFF", 4)) {
+        enc = QStringConverter::Utf32BE;
+        skip = 4;
+    } else if (starts("\xFF\xFE", 2)) {
+        enc = QStringConverter::Utf16LE;
+        skip = 2;
+    } else if (starts("\xFE\xFF", 2)) {
+        enc = QStringConverter::Utf16BE;
+        skip = 2;
+    }
+    if (enc)
+        decoder_.emplace(*enc);
+    pending_.remove(0, skip);
+}
+
+bool TextLineReader::Refill()
+{
+    if (eof_)
+        return false;
+    QByteArray raw;
+    if (file_ && started_ && !decoder_) {
+        // Plain UTF-8: straight into the line buffer.
+        const qsizetype old = buf_.size();
+        buf_.resize(old + kChunk);
+        const qint64 n = file_->read(buf_.data() + old, kChunk);
+        buf_.resize(old + std::max<qint64>(n, 0));
+        if (n < 0) {
+            Fail(QStringLiteral("reading failed (%1)").arg(file_->errorString()));
+            return false;
+        }
+        consumed_ += n;
+        if (n == 0)
+            eof_ = true;
+        return true;
+    }
+    if (file_) {
+        raw.resize(kChunk);
+        const qint64 n = file_->read(raw.data(), kChunk);
+        if (n < 0) {
+            Fail(QStringLiteral("reading failed (%1)").arg(file_->errorString()));
+            return false;
+        }
+        raw.resize(n);
+    } else {
+        const qint64 n = std::min<qint64>(kChunk, memory_.size() - memoryPos_);
+        raw = memory_.mid(memoryPos_, n);
+        memoryPos_ += n;
+    }
+    consumed_ += raw.size();
+    const bool last = raw.isEmpty();
+    if (!started_) {
+        // Collect enough bytes to tell the byte-order mark.
+        pending_ += raw;
+        if (pending_.size() < 4 && !last)
+            return true;
+        started_ = true;
+        DetectEncoding();
+        raw = std::move(pending_);
+        pending_.clear();
+    }
+    if (decoder_) {
+        const QString text = decoder_->decode(raw);
+        if (decoder_->hasError()) {
+            Fail(QStringLiteral("the text is not valid in its encoding"));
+            return false;
+        }
+        buf_ += text.toUtf8();
+    } else {
+        buf_ += raw;
+    }
+    if (last)
+        eof_ = true;
+    return true;
+}
+
+TextLineReader::Next TextLineReader::ReadLine(QByteArrayView& line)
+{
+    if (failed_)
+        return Next::Error;
+    qsizetype scanned = 0;
+    for (;;) {
+        const char* base = buf_.constData() + pos_;
+        const qsizetype avail = buf_.size() - pos_;
+        const char* nl = static_cast<const char*>(std::memchr(base + scanned, '\n', size_t(avail - scanned)));
+        const char* cr = static_cast<const char*>(std::memchr(base + scanned, '\r', size_t((nl ? nl - base : avail) - scanned)));
+        const char* stop = cr ? cr : nl;
+        qsizetype length = stop ? stop - base : avail;
+        bool complete = stop != nullptr;
+        // A CR at the very end of the buffer may be the first half of CR LF.
+        if (cr && !nl && cr == base + avail - 1 && !eof_)
+            complete = false;
+        if (!complete && eof_ && avail > 0)
+            complete = true;
+        if (complete) {
+            if (length > MaxLineBytes) {
+                ++line_;
+                Fail(QStringLiteral("the line is longer than %1 KB; this does not look like a list of recipients")
+                         .arg(MaxLineBytes / 1024));
+                return Next::Error;
+            }
+            ++line_;
+            line = QByteArrayView(base, length);
+            qsizetype next = length;
+            lastEnd_ = QByteArrayView();
+            if (stop && stop == cr && length + 1 < avail && base[length + 1] == '\n') {
+                next += 2;
+                lastEnd_ = QByteArrayView("\r\n", 2);
+            } else if (stop && stop == cr) {
+                next += 1;
+                lastEnd_ = QByteArrayView("\r", 1);
+            } else if (stop && stop == nl) {
+                next += 1;
+                lastEnd_ = QByteArrayView("\n", 1);
+            }
+            pos_ += next;
+            if (std::memchr(line.data(), '\0', size_t(line.size()))) {
+                Fail(QStringLiteral("the file holds binary data, not text"));
+                return Next::Error;
+            }
+            if (!IsValidUtf8(line)) {
+                Fail(QStringLiteral("the text is not UTF-8 (the file may use another encoding; save it as UTF-8 "
+                                    "and import it again)"));
+                return Next::Error;
+            }
+            return Next::Line;
+        }
+        if (avail > MaxLineBytes) {
+            ++line_;
+            Fail(QStringLiteral("the line is longer than %1 KB; this does not look like a list of recipients")
+                     .arg(MaxLineBytes / 1024));
+            return Next::Error;
+        }
+        if (eof_)
+            return Next::End;
+        scanned = std::max<qsizetype>(0, avail - 1);
+        Compact();
+        if (!Refill())
+            return failed_ ? Next::Error : Next::End;
+    }
+}
+
+}  // namespace karvolin::pellumo

@@ -1,0 +1,80 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <QStringDecoder>
+
+#include <memory>
+#include <optional>
+
+namespace karvolin::pellumo {
+
+// Reads a text file line by line as UTF-8, in chunks, for the importers.
+// A byte-order mark of UTF-8, UTF-16 or UTF-32 is honoured; without one the
+// file must be UTF-8. Lines end at LF, CR LF or a lone CR. The reader stops
+// with a message naming the file and the line at binary data (a NUL byte),
+// text that is not valid in its encoding, or a line longer than
+// MaxLineBytes; a file above MaxFileBytes is refused before reading.
+class TextLineReader {
+public:
+    static constexpr qsizetype MaxLineBytes = 64 * 1024;
+    static constexpr qint64 MaxFileBytes = qint64(1) << 30;
+
+    enum class Next { Line, End, Error };
+
+    TextLineReader();
+    ~TextLineReader();
+
+    bool Open(const QString& path);
+    // Reads from memory; `displayName` names it in messages.
+    void OpenBytes(QByteArray bytes, const QString& displayName);
+
+    // The next line without its end, valid until the next call. Valid UTF-8
+    // without NUL bytes.
+    Next ReadLine(QByteArrayView& line);
+
+    qint64 LineNumber() const { return line_; }
+    // How the last line read ended: "\n", "\r\n", "\r", or empty at the end
+    // of the file.
+    QByteArrayView LastLineEnd() const { return lastEnd_; }
+    QString ErrorMessage() const { return error_; }
+    QString DisplayName() const { return name_; }
+    // Progress: bytes of the source consumed and its size.
+    qint64 BytesRead() const { return consumed_ - (buf_.size() - pos_); }
+    qint64 TotalBytes() const { return total_; }
+
+    // Fails the reader with a message about the current line (used by the
+    // formats for their own limits).
+    void Fail(const QString& what);
+
+private:
+    bool Refill();
+    void Compact();
+    void DetectEncoding();
+
+    std::unique_ptr<QFile> file_;
+    QByteArray memory_;
+    qint64 memoryPos_ = 0;
+    bool eof_ = false;
+    bool started_ = false;
+    std::optional<QStringDecoder> decoder_;
+    QByteArray pending_;  // raw bytes read before the encoding was known
+
+    QByteArray buf_;
+    qsizetype pos_ = 0;
+    qint64 line_ = 0;
+    QByteArrayView lastEnd_;
+    qint64 consumed_ = 0;
+    qint64 total_ = 0;
+    QString name_;
+    QString error_;
+    bool failed_ = false;
+};
+
+// Whether `bytes` is valid UTF-8 (no overlong forms, no surrogates).
+bool IsValidUtf8(QByteArrayView bytes);
+// Removes at both ends what QString::trimmed would remove, on UTF-8 bytes.
+QByteArrayView TrimUtf8(QByteArrayView text);
+
+}  // namespace karvolin::pellumo

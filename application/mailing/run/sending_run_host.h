@@ -1,0 +1,88 @@
+#pragma once
+// What the sending run needs of its owner (the mailing view model and, through
+// it, the main window). Every operation except IsUiThread and InvokeOnUi is
+// called on the UI thread only; the run hands worker calls over itself.
+#include "application/mailing/personalize/personalize.h"
+#include "application/mailing/run/play_state.h"
+#include "application/mailing/run/run_settings.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace karvolin::pellumo {
+
+// A recipient row's identity for the whole run, whatever happens to the row's
+// position (sorting, removal) meanwhile.
+using RowKey = quint64;
+
+// One recipient as stored at Start.
+struct RunRecipient {
+    RowKey Key = 0;
+    bool Checked = false;
+    RecipientFields Fields;
+};
+
+// A checked row's current state, for relabelling queued rows.
+struct CheckedRow {
+    RowKey Key = 0;
+    QString Status;
+};
+
+struct RowUpdate {
+    std::optional<int> Image;
+    std::optional<QString> Status;
+    std::optional<bool> Checked;
+    std::optional<QString> Carrier;
+};
+
+// The message fields as the editor holds them.
+struct MessageDraft {
+    MessageSender Sender;
+    QString Subject;
+    QString Body;
+    QString Format;
+    QStringList Attachments;  // paths of the attachment rows, in list order
+};
+
+class ISendingRunHost {
+public:
+    virtual ~ISendingRunHost() = default;
+
+    virtual bool IsUiThread() const = 0;
+    // Runs fn on the UI thread and returns after it has run (at once when
+    // already there). False when the call was abandoned (the application
+    // is quitting): the worker then ends.
+    virtual bool InvokeOnUi(const std::function<void()>& fn) = 0;
+
+    virtual void ReloadSettings() = 0;
+    virtual RunSettings CurrentRunSettings() const = 0;
+    // Stores the window into the profile and writes it; false: not saved.
+    virtual bool SaveProfile() = 0;
+    // The recipients of the stored profile, in list order.
+    virtual std::vector<RunRecipient> RunRecipients() const = 0;
+    virtual MessageDraft CurrentMessage() const = 0;
+    virtual std::vector<CheckedRow> CheckedRows() const = 0;
+    // Changes a row found by key; false (and nothing done) when it is gone.
+    virtual bool UpdateRow(RowKey key, const RowUpdate& update) = 0;
+    virtual bool AnyRecipientSelected() const = 0;
+
+    // Window operations.
+    virtual void SetSendingState(bool sending) = 0;
+    virtual void UpdateCounters() = 0;
+    virtual void UncheckDuplicateRecipients() = 0;
+    virtual void AppendLog(const QString& text) = 0;
+    virtual void ShowErrorMessage(const QString& text) = 0;  // caption: the window title
+
+    // View-model state.
+    virtual void SetStatusMessage(const QString& text) = 0;
+    virtual void SetStatusState(const QString& text) = 0;
+    virtual void SetSendState(PlayState state) = 0;
+    virtual void StartRetryTimer(int periodMs) = 0;
+    virtual void StopRetryTimer() = 0;
+};
+
+}  // namespace karvolin::pellumo
