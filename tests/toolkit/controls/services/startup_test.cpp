@@ -55,7 +55,13 @@ TEST(ToolkitStartup, RegistersOnceInOrderAndIgnoresLaterCalls) {
     ASSERT_EQ(binders.size(), bindersBefore + 2);
     EXPECT_TRUE(Is<FormViewBinder>(binders[bindersBefore]));
     EXPECT_TRUE(Is<ControlViewBinder>(binders[bindersBefore + 1]));
-    EXPECT_TRUE(Is<ViewWindowFactory>(kw::ViewModelManager::Default().Service()));
+    auto factory = kw::ViewModelManager::Default().Service();
+    EXPECT_TRUE(Is<ViewWindowFactory>(factory));
+    std::unique_ptr<QObject> defaultView(factory->CreateDefaultView());
+    EXPECT_NE(defaultView, nullptr);
+    kw::IViewModelView* editView = factory->CreateDefaultEditView();
+    EXPECT_NE(editView, nullptr);
+    delete dynamic_cast<QObject*>(editView);
     ASSERT_EQ(kw::ViewAdapters::Factories().size(), adaptersBefore + 1);
     EXPECT_TRUE(Is<ViewAdapterFactory>(kw::ViewAdapters::Factories().back()));
 
