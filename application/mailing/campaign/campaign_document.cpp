@@ -69,18 +69,24 @@ void CampaignDocument::NewProfile()
     title_.SetModified(false);
 }
 
-bool CampaignDocument::OpenProfile(const QString& path)
+std::optional<Profile> CampaignDocument::LoadForOpen(const QString& path)
 {
     if (importing_)
-        return false;
+        return std::nullopt;
     ProfileFile::LoadResult loaded = ProfileFile::Load(path);
-    if (!loaded.Ok()) {
+    if (!loaded.Ok())
         // Nothing changes: profile, lists and path stay as they were.
         ShowError(QStringLiteral("The profile could not be opened.\n\n%1").arg(loaded.Message),
                   QStringLiteral("Open profile"));
+    return std::move(loaded.Loaded);
+}
+
+bool CampaignDocument::OpenProfile(const QString& path)
+{
+    std::optional<Profile> loaded = LoadForOpen(path);
+    if (!loaded)
         return false;
-    }
-    profile_ = std::move(loaded.Loaded);
+    profile_ = std::move(loaded);
     window_.ShowProfile();
     title_.SetProfilePath(path);
     title_.SetModified(false);
@@ -90,15 +96,10 @@ bool CampaignDocument::OpenProfile(const QString& path)
 
 bool CampaignDocument::MergeProfile(const QString& path)
 {
-    if (importing_)
+    const std::optional<Profile> loaded = LoadForOpen(path);
+    if (!loaded)
         return false;
-    ProfileFile::LoadResult loaded = ProfileFile::Load(path);
-    if (!loaded.Ok()) {
-        ShowError(QStringLiteral("The profile could not be opened.\n\n%1").arg(loaded.Message),
-                  QStringLiteral("Open profile"));
-        return false;
-    }
-    const Profile& other = *loaded.Loaded;
+    const Profile& other = *loaded;
     for (const Attachment& a : other.AttachmentList)
         AddAttachmentFile(a.File);
     // Appended after the existing rows, without a duplicate check.

@@ -105,6 +105,7 @@ public:
 
 private:
     void ShowError(const QString& text, const QString& caption);
+    std::optional<Profile> LoadForOpen(const QString& path);
     bool ReportSave(const QString& path, const ProfileFile::SaveResult& outcome);
     void ShowTotals(int count, const QString& what);
 

@@ -1,43 +1,18 @@
 #include "application/mailing/campaign/recipient_table.h"
 
+#include "application/mailing/campaign/large_block.h"
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
-#include <sys/mman.h>
 
 namespace karvolin::pellumo {
 
 namespace {
 
-// Arena chunks are one huge page each where the system offers them: a
-// million rows then fault in a few dozen pages instead of thousands.
+// Arena chunks are one huge page each (see AllocateLargeBlock).
 constexpr uint32_t kChunkBytes = 2u << 20;
-
-char* allocateChunk(uint32_t bytes)
-{
-    void* p = nullptr;
-    if (bytes == kChunkBytes) {
-        if (posix_memalign(&p, kChunkBytes, bytes) != 0)
-            throw std::bad_alloc();
-        madvise(p, bytes, MADV_HUGEPAGE);
-    } else {
-        p = std::malloc(bytes);
-        if (!p)
-            throw std::bad_alloc();
-    }
-    return static_cast<char*>(p);
-}
-
-// Asks for huge pages over the page-aligned inside of a large block.
-void adviseHugePages(void* start, size_t bytes)
-{
-    const size_t page = size_t(4096);
-    auto begin = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
-    auto end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
-    if (end > begin + (size_t(2) << 20))
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 size_t varintSize(size_t v)
 {
@@ -124,7 +99,7 @@ uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
     if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < need) {
         Chunk c;
         c.capacity = std::max<uint32_t>(kChunkBytes, uint32_t(need));
-        c.bytes.reset(allocateChunk(c.capacity));
+        c.bytes.reset(static_cast<char*>(AllocateLargeBlock(c.capacity)));
         chunks_.push_back(std::move(c));
     }
     Chunk& c = chunks_.back();
@@ -324,7 +299,7 @@ void RecipientTable::reserve(int rows)
         return;
     rows_.reserve(size_t(rows));
     positions_.reserve(size_t(rows));
-    adviseHugePages(rows_.data(), rows_.capacity() * sizeof(Row));
+    AdviseHugePages(rows_.data(), rows_.capacity() * sizeof(Row));
 }
 
 size_t RecipientTable::memoryBytes() const
