@@ -6,6 +6,7 @@
 #include <mutex>
 #include <random>
 #include <string_view>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "transport/core/base64.h"
@@ -149,6 +150,17 @@ std::string FileNameParameter(std::string_view name, const std::string& charset,
     return core::EncodeWords(name, charset, encoder);
 }
 
+// A message of many megabytes is written once, front to back, into fresh
+// memory; large pages save most of the page faults of that first touch.
+void PreferLargePages(std::string& buffer) {
+    constexpr std::size_t kLargePage = 2u << 20;
+    if (buffer.capacity() < 4 * kLargePage) return;
+    auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
+    std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    std::uintptr_t last = (begin + buffer.capacity()) & ~(kLargePage - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 std::string NewBoundary(IdentifierSource& ids) {
     std::string guid = ids.NewGuid();
     for (char& c : guid)
@@ -246,6 +258,7 @@ core::MemoryStream MimeComposer::ToStream() const {
         size += 512 + 4 * a.FileName.size() + core::Base64LinesLength(a.Data.size());
     std::string out;
     out.reserve(size);
+    PreferLargePages(out);
 
     out += "Message-ID: "sv;
     out += messageId_;

@@ -25,6 +25,20 @@ std::string groupKey(const std::string& recipient) {
     return at == std::string::npos ? std::string() : recipient.substr(at);
 }
 
+using Groups = std::vector<std::vector<std::string>>;
+
+// Groups by domain key, in order of first appearance.
+Groups groupsOf(const std::vector<std::string>& recipients) {
+    Groups groups;
+    std::map<std::string, std::size_t> index;
+    for (const std::string& r : recipients) {
+        auto [it, added] = index.emplace(groupKey(r), groups.size());
+        if (added) groups.emplace_back();
+        groups[it->second].push_back(r);
+    }
+    return groups;
+}
+
 }  // namespace
 
 // The events of one dialogue, tagged with its job's tag.
@@ -205,18 +219,36 @@ void SmtpDeliveryClient::raiseJobCompleted() {
 
 void SmtpDeliveryClient::SendAsync(std::vector<std::string> recipients, std::string sender,
                                    const core::MemoryStream& message, std::string tag) {
-    Job job{std::move(recipients), std::move(sender), std::string(message.Remaining()),
-            std::move(tag), snapshot()};
+    auto job = std::make_shared<Job>(Job{std::move(recipients), std::move(sender),
+                                         std::string(message.Remaining()), std::move(tag), snapshot()});
+    const int32_t limit = MaxConcurrentGroups();
     {
         std::lock_guard lock(errorsMutex_);
         errors_.clear();
     }
-    std::lock_guard lock(workMutex_);
+    std::unique_lock lock(workMutex_);
     if (stopping_) return;
-    jobs_.push_back(std::move(job));
     // One dispatcher thread per client starts the workers of every job in
-    // turn; no thread sleeps per job.
+    // turn and raises JobCompleted; no thread sleeps per job.
     if (!dispatcher_.joinable()) dispatcher_ = std::thread([this] { dispatcherLoop(); });
+    Groups groups = groupsOf(job->recipients);
+    if (jobs_.empty() && !dispatching_ &&
+        static_cast<int64_t>(workers_.size() + groups.size()) <= int64_t{limit} + 1) {
+        // Room for every group: start them here, as the dispatcher would
+        // without waiting, and spare the hand-over to it.
+        for (auto& group : groups) startWorker(std::move(group), job);
+        ++pendingCompletions_;
+        // Workers that have ended are joined here as well as by the
+        // dispatcher, which this path does not wake.
+        std::vector<std::thread> done;
+        done.swap(finished_);
+        lock.unlock();
+        for (auto& t : done)
+            if (t.joinable()) t.join();
+        if (groups.empty()) workChanged_.notify_all();
+        return;
+    }
+    jobs_.push_back(std::move(job));
     workChanged_.notify_all();
 }
 
@@ -264,9 +296,11 @@ void SmtpDeliveryClient::dispatcherLoop() {
             continue;
         }
         if (!jobs_.empty()) {
-            auto job = std::make_shared<const Job>(std::move(jobs_.front()));
+            std::shared_ptr<const Job> job = std::move(jobs_.front());
             jobs_.pop_front();
+            dispatching_ = true;
             startJob(std::move(job), lock);
+            dispatching_ = false;
             ++pendingCompletions_;
             continue;
         }
@@ -275,39 +309,36 @@ void SmtpDeliveryClient::dispatcherLoop() {
     }
 }
 
-void SmtpDeliveryClient::startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock) {
-    // Groups by domain key, in order of first appearance.
-    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
-    std::map<std::string, std::size_t> index;
-    for (const std::string& r : job->recipients) {
-        std::string key = groupKey(r);
-        auto [it, added] = index.emplace(key, groups.size());
-        if (added) groups.push_back({key, {}});
-        groups[it->second].second.push_back(r);
-    }
-    for (auto& [key, group] : groups) {
-        if (stopping_) return;
-        uint64_t id = nextWorkerId_++;
-        try {
-            // The worker first takes this lock, so its entry is complete
-            // before it runs.
-            workers_[id].thread = std::thread(&SmtpDeliveryClient::runWorker, this, id, group, job);
-        } catch (const std::exception& e) {
-            workers_.erase(id);
-            lock.unlock();
-            try {
-                recordAndRaiseError(SendErrorEventArgs{SMTP_ErrorType::UnKnown, group,
-                                                       std::string("Cannot start a worker: ") + e.what(),
-                                                       job->tag});
-            } catch (const std::exception& e2) {
-                std::printf("SMTP delivery: an event could not be delivered: %s\n", e2.what());
-            }
-            lock.lock();
-            continue;
+bool SmtpDeliveryClient::startWorker(std::vector<std::string> group, std::shared_ptr<const Job> job) {
+    uint64_t id = nextWorkerId_++;
+    try {
+        // The worker first takes the work lock (held by our caller), so its
+        // entry is complete before it runs.
+        workers_[id].thread = std::thread(&SmtpDeliveryClient::runWorker, this, id, group, job);
+        return true;
+    } catch (const std::exception& e) {
+        workers_.erase(id);
+        // Reported by a short-lived thread of its own: the caller holds the lock.
+        SendErrorEventArgs error{SMTP_ErrorType::UnKnown, std::move(group),
+                                 std::string("Cannot start a worker: ") + e.what(), job->tag};
+        {
+            std::lock_guard l(errorsMutex_);
+            errors_.push_back(error);
         }
+        std::printf("SMTP delivery: %s\n", error.Text.c_str());
+        return false;
+    }
+}
+
+void SmtpDeliveryClient::startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock) {
+    // A worker starts only while at most the limit are running, so there
+    // are never more than limit + 1 (workers started in SendAsync count).
+    for (auto& group : groupsOf(job->recipients)) {
         workChanged_.wait(lock, [&] {
             return stopping_ || static_cast<int64_t>(workers_.size()) <= MaxConcurrentGroups();
         });
+        if (stopping_) return;
+        startWorker(std::move(group), job);
         joinFinished(lock);
     }
 }
@@ -341,6 +372,7 @@ void SmtpDeliveryClient::runWorker(uint64_t id, std::vector<std::string> group,
     } catch (...) {
         std::printf("SMTP delivery: a worker failed\n");
     }
+    bool wake;
     {
         std::lock_guard lock(workMutex_);
         auto it = workers_.find(id);
@@ -348,8 +380,11 @@ void SmtpDeliveryClient::runWorker(uint64_t id, std::vector<std::string> group,
             finished_.push_back(std::move(it->second.thread));
             workers_.erase(it);
         }
+        // The dispatcher only needs us when it waits for room or for the
+        // table to empty; other wake-ups would cost a switch per message.
+        wake = dispatching_ || stopping_ || (workers_.empty() && pendingCompletions_ > 0);
     }
-    workChanged_.notify_all();
+    if (wake) workChanged_.notify_all();
 }
 
 }  // namespace ostrelan::net::smtp

@@ -91,6 +91,8 @@ private:
     DeliverySettings snapshot() const;
     void dispatcherLoop();
     void startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock);
+    // Registers and starts one worker; the work lock is held.
+    bool startWorker(std::vector<std::string> group, std::shared_ptr<const Job> job);
     void runWorker(uint64_t id, std::vector<std::string> group, std::shared_ptr<const Job> job);
     void recordAndRaiseError(const SendErrorEventArgs& e);
     template <class Args, class Handler>
@@ -112,12 +114,13 @@ private:
     // that the dispatcher can wait for any of them changing.
     mutable std::mutex workMutex_;
     std::condition_variable workChanged_;
-    std::deque<Job> jobs_;
+    std::deque<std::shared_ptr<const Job>> jobs_;
     std::map<uint64_t, Worker> workers_;
     std::vector<std::thread> finished_;
     uint64_t nextWorkerId_ = 1;
     int pendingCompletions_ = 0;
     bool stopping_ = false;
+    bool dispatching_ = false;  // the dispatcher is starting a queued job
     std::thread dispatcher_;
 };
 

@@ -130,7 +130,7 @@ XmlRecordMap<R>& SafeTextList(XmlRecordMap<R>& map, const char* element, QString
         QString::fromLatin1(element),
         [field](const R& r, QXmlStreamWriter& w, const QString& el) {
             for (const QString& v : r.*field)
-                w.writeTextElement(el, XmlSafeText(v));
+                xd::WriteTextElement(w, el, XmlSafeText(v));
         },
         [field, unique](R& r, QXmlStreamReader& rd, QString& error) {
             QString text;
@@ -198,12 +198,11 @@ XmlLoadOptions settingsOptions()
     return o;
 }
 
-QString describeFailure(const QString& path, const QString& message, qint64 line)
+QString describeFailure(const QString& path, const QString& message)
 {
-    QString where = QDir::toNativeSeparators(path);
-    if (line > 0)
-        where += QStringLiteral(", line %1").arg(line);
-    return QStringLiteral("%1: %2").arg(where, message);
+    // The storage's message names the file, and the line of a parse error.
+    return message.isEmpty() ? QStringLiteral("%1: the file cannot be read").arg(QDir::toNativeSeparators(path))
+                             : message;
 }
 
 }  // namespace
@@ -235,7 +234,7 @@ SettingsFile::LoadResult SettingsFile::Load(const QString& path, const DataProte
     }
     if (!loaded.Ok()) {
         result.FileStatus = Status::Failed;
-        result.Message = describeFailure(path, loaded.Message, loaded.Line);
+        result.Message = describeFailure(path, loaded.Message);
         return result;
     }
     for (const SmtpServer& s : loaded.Record->SMTPServerList) {

@@ -2,7 +2,20 @@
 
 #include <QHashFunctions>
 
+#include <cstdlib>
+#include <cstring>
+#include <sys/mman.h>
+
 namespace karvolin::pellumo {
+
+namespace {
+constexpr size_t kHugePage = size_t(2) << 20;
+}
+
+void EmailIndex::FreeSlots::operator()(uint64_t* p) const
+{
+    std::free(p);
+}
 
 uint32_t EmailIndex::HashOf(QByteArrayView key)
 {
@@ -10,10 +23,28 @@ uint32_t EmailIndex::HashOf(QByteArrayView key)
     return uint32_t(h ^ (uint64_t(h) >> 32));
 }
 
+void EmailIndex::Allocate(size_t capacity)
+{
+    const size_t bytes = capacity * sizeof(uint64_t);
+    void* p = nullptr;
+    if (bytes >= kHugePage) {
+        if (posix_memalign(&p, kHugePage, bytes) != 0)
+            throw std::bad_alloc();
+        madvise(p, bytes, MADV_HUGEPAGE);
+    } else {
+        p = std::malloc(bytes);
+        if (!p)
+            throw std::bad_alloc();
+    }
+    std::memset(p, 0, bytes);
+    slots_.reset(static_cast<uint64_t*>(p));
+    capacity_ = capacity;
+}
+
 void EmailIndex::Clear()
 {
-    slots_.clear();
-    slots_.shrink_to_fit();
+    slots_.reset();
+    capacity_ = 0;
     count_ = 0;
     table_ = nullptr;
 }
@@ -22,17 +53,37 @@ void EmailIndex::Build(const RecipientTable& table)
 {
     Clear();
     table_ = &table;
+    Reserve(table.size());
+    for (int row = 0; row < table.size(); ++row) {
+        const QByteArrayView email = table.textUtf8(row, ColumnEmail);
+        FindOrInsert(email, HashOf(email), row);
+    }
+}
+
+void EmailIndex::Reserve(int rows)
+{
     size_t capacity = 16;
-    while (capacity < size_t(table.size()) * 2)
+    while (capacity < size_t(rows) * 2)
         capacity *= 2;
-    slots_.assign(capacity, 0);
-    for (int row = 0; row < table.size(); ++row)
-        Insert(table.textUtf8(row, ColumnEmail), row);
+    if (capacity <= capacity_)
+        return;
+    if (count_ == 0) {
+        Allocate(capacity);
+        return;
+    }
+    while (capacity_ < capacity)
+        Grow();
+}
+
+void EmailIndex::Prefetch(uint32_t hash) const
+{
+    if (capacity_)
+        __builtin_prefetch(&slots_[hash & (capacity_ - 1)]);
 }
 
 int EmailIndex::Probe(QByteArrayView key, uint32_t hash, bool& found) const
 {
-    const size_t mask = slots_.size() - 1;
+    const size_t mask = capacity_ - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const uint64_t s = slots_[i];
         if (s == 0) {
@@ -57,28 +108,34 @@ int EmailIndex::Find(QByteArrayView emailUtf8) const
 
 void EmailIndex::Insert(QByteArrayView emailUtf8, int row)
 {
+    FindOrInsert(emailUtf8, HashOf(emailUtf8), row);
+}
+
+int EmailIndex::FindOrInsert(QByteArrayView emailUtf8, uint32_t hash, int row)
+{
     if (!table_)
-        return;
-    if (slots_.empty())
-        slots_.assign(16, 0);
-    if (size_t(count_ + 1) * 2 > slots_.size())
+        return -1;
+    if (capacity_ == 0)
+        Allocate(16);
+    else if (size_t(count_ + 1) * 2 > capacity_)
         Grow();
-    const uint32_t hash = HashOf(emailUtf8);
     bool found = false;
     const int slot = Probe(emailUtf8, hash, found);
     if (found)
-        return;
+        return int(uint32_t(slots_[size_t(slot)])) - 1;
     slots_[size_t(slot)] = (uint64_t(hash) << 32) | uint32_t(row + 1);
     ++count_;
+    return -1;
 }
 
 void EmailIndex::Grow()
 {
-    std::vector<uint64_t> old;
-    old.swap(slots_);
-    slots_.assign(old.size() * 2, 0);
-    const size_t mask = slots_.size() - 1;
-    for (uint64_t s : old) {
+    std::unique_ptr<uint64_t[], FreeSlots> old = std::move(slots_);
+    const size_t oldCapacity = capacity_;
+    Allocate(oldCapacity * 2);
+    const size_t mask = capacity_ - 1;
+    for (size_t k = 0; k < oldCapacity; ++k) {
+        const uint64_t s = old[k];
         if (!s)
             continue;
         size_t i = uint32_t(s >> 32) & mask;

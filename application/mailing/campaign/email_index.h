@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace karvolin::pellumo {
@@ -29,13 +30,28 @@ public:
     // the address is not known yet.
     void Insert(QByteArrayView emailUtf8, int row);
 
-private:
+    // The fast path of an import: hash once, let the slot load while the
+    // row is written, then find the address or record `row` for it.
     static uint32_t HashOf(QByteArrayView key);
+    void Prefetch(uint32_t hash) const;
+    // Row already holding the address, or -1 after recording `row`.
+    int FindOrInsert(QByteArrayView emailUtf8, uint32_t hash, int row);
+    // Room for `rows` addresses without growing.
+    void Reserve(int rows);
+
+private:
+    struct FreeSlots {
+        void operator()(uint64_t* p) const;
+    };
+    void Allocate(size_t capacity);
     void Grow();
     int Probe(QByteArrayView key, uint32_t hash, bool& found) const;
 
     const RecipientTable* table_ = nullptr;
-    std::vector<uint64_t> slots_;  // hash << 32 | (row + 1); 0 is free
+    // hash << 32 | (row + 1); 0 is free. A power of two in size, in huge
+    // pages where the system offers them: the look-ups jump at random.
+    std::unique_ptr<uint64_t[], FreeSlots> slots_;
+    size_t capacity_ = 0;
     int count_ = 0;
 };
 

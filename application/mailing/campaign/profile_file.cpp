@@ -69,11 +69,10 @@ ProfileFile::LoadResult ProfileFile::Load(const QString& path)
     LoadResult result;
     auto loaded = XmlStorage::Load<Profile>(path, Profile::XmlMap(), Profile());
     if (!loaded.Ok()) {
-        QString where = QDir::toNativeSeparators(path);
-        if (loaded.Line > 0)
-            where += QStringLiteral(", line %1").arg(loaded.Line);
-        const QString why = loaded.Message.isEmpty() ? statusText(loaded.Status) : loaded.Message;
-        result.Message = QStringLiteral("%1: %2").arg(where, why);
+        // The storage's message names the file, and the line of a parse error.
+        result.Message = loaded.Message.isEmpty()
+                             ? QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), statusText(loaded.Status))
+                             : loaded.Message;
         return result;
     }
     result.Loaded = std::move(*loaded.Record);

@@ -292,11 +292,13 @@ private:
     bool finish(Result loaded)
     {
         if (!loaded.Ok()) {
-            QString where = name_;
-            if (loaded.Line > 0)
-                where += QStringLiteral(", line %1").arg(loaded.Line);
-            error_ = QStringLiteral("%1: the XML file could not be read: %2")
-                         .arg(where, loaded.Message.isEmpty() ? QStringLiteral("unknown error") : loaded.Message);
+            // The storage's message names the file (and line) when read from
+            // a file; from memory it gets the display name here.
+            QString why = loaded.Message.isEmpty() ? QStringLiteral("unknown error") : loaded.Message;
+            if (!why.contains(name_))
+                why = loaded.Line > 0 ? QStringLiteral("%1:%2: %3").arg(name_).arg(loaded.Line).arg(why)
+                                      : QStringLiteral("%1: %2").arg(name_, why);
+            error_ = QStringLiteral("The XML file could not be read: %1").arg(why);
             return false;
         }
         data_ = std::move(*loaded.Record);

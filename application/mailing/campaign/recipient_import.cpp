@@ -3,6 +3,8 @@
 #include "application/mailing/campaign/class_settings.h"
 #include "application/mailing/campaign/recipient_list_model.h"
 
+#include <climits>
+
 namespace karvolin::pellumo {
 
 DuplicateRules DuplicateRules::From(const ClassSettings& s)
@@ -38,15 +40,23 @@ bool RecipientAdder::AddImportedRecipient(const QString& address, const QString&
 
 bool RecipientAdder::AddImportedRecipient(const ImportedFields& f)
 {
+    const uint32_t hash = EmailIndex::HashOf(f.Email);
+    index_.Prefetch(hash);
+    return AddImportedRecipient(f, hash);
+}
+
+bool RecipientAdder::AddImportedRecipient(const ImportedFields& f, uint32_t hash)
+{
     const RecipientTextsUtf8 texts{f.Email, f.Name, f.Company, newStatus_, f.Memo, QByteArrayView()};
-    const int known = index_.Find(f.Email);
+    // Most addresses are new: the row is written while the index slot
+    // loads, and taken back when the address turns out to be known.
+    const int fresh = model_.AppendRowQuiet(texts, true, 0);  // counted rows are ticked, image 0
+    const int known = index_.FindOrInsert(f.Email, hash, fresh);
     if (known < 0) {
-        // A counted row is ticked with image 0.
-        const int row = model_.AppendRowQuiet(texts, true, 0);
-        index_.Insert(f.Email, row);
-        lastRow_ = row;
+        lastRow_ = fresh;
         return true;
     }
+    model_.PopQuiet();
     bool counts = false;
     int row = known;
     if (rules_.ReplaceDup) {
@@ -99,6 +109,8 @@ bool RecipientImport::OpenNext()
     reader_ = RecipientFileReader::Create(format_);
     reader_->SetLog(log_);
     adder_.BeginFile();
+    fileRecords_ = 0;
+    reserved_ = false;
     bool ok = true;
     if (fromMemory_)
         reader_->OpenBytes(contents_[file_], file_ < paths_.size() ? paths_[file_] : QStringLiteral("input"));
@@ -146,20 +158,56 @@ RecipientImport::Step RecipientImport::Run(int maxRecords)
         ImportedFields fields;
         const auto next = reader_->Read(fields);
         if (next == RecipientFileReader::Next::Error) {
+            // What was read before the failure is still added.
+            if (haveAhead_ && adder_.AddImportedRecipient(aheadFields(), aheadHash_))
+                ++imported_;
+            haveAhead_ = false;
             error_ = reader_->ErrorMessage();
             Finish();
             return Step::Failed;
         }
         if (next == RecipientFileReader::Next::End) {
+            if (haveAhead_ && adder_.AddImportedRecipient(aheadFields(), aheadHash_))
+                ++imported_;
+            haveAhead_ = false;
             CloseFile();
             continue;
         }
-        if (adder_.AddImportedRecipient(fields))
+        const uint32_t hash = EmailIndex::HashOf(fields.Email);
+        adder_.Prefetch(hash);
+        if (haveAhead_ && adder_.AddImportedRecipient(aheadFields(), aheadHash_))
             ++imported_;
+        // The reader's views last only to its next read: keep a copy.
+        ahead_[0].assign(fields.Email.data(), size_t(fields.Email.size()));
+        ahead_[1].assign(fields.Name.data(), size_t(fields.Name.size()));
+        ahead_[2].assign(fields.Company.data(), size_t(fields.Company.size()));
+        ahead_[3].assign(fields.Memo.data(), size_t(fields.Memo.size()));
+        aheadHash_ = hash;
+        haveAhead_ = true;
         ++done;
+        ++fileRecords_;
+    }
+    // Once a part of a large file is read, make room for all of it, so that
+    // neither the rows nor the index grow step by step.
+    if (reader_ && !reserved_ && fileRecords_ >= 1000) {
+        reserved_ = true;
+        const double part = reader_->Progress();
+        if (part > 0 && part < 0.5) {
+            const double expected = double(fileRecords_) / part * 1.02;
+            if (expected < double(INT_MAX / 4)) {
+                model_.ReserveRows(model_.RowCount() + int(expected));
+                adder_.Reserve(int(expected));
+            }
+        }
     }
     model_.FlushAppended();
     return Step::More;
+}
+
+ImportedFields RecipientImport::aheadFields() const
+{
+    auto view = [](const std::string& s) { return QByteArrayView(s.data(), qsizetype(s.size())); };
+    return ImportedFields{view(ahead_[0]), view(ahead_[1]), view(ahead_[2]), view(ahead_[3])};
 }
 
 RecipientImport::Step RecipientImport::RunAll(const std::function<void(const Progress&)>& between,
@@ -167,10 +215,10 @@ RecipientImport::Step RecipientImport::RunAll(const std::function<void(const Pro
 {
     for (;;) {
         const Step s = Run(recordsPerStep);
-        if (between)
-            between(CurrentProgress());
         if (s != Step::More)
             return s;
+        if (between)
+            between(CurrentProgress());
     }
 }
 

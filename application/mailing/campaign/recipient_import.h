@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace karvolin::pellumo {
 
@@ -42,10 +43,16 @@ public:
     bool AddImportedRecipient(const QString& address, const QString& name, const QString& company,
                               const QString& memo);
     bool AddImportedRecipient(const ImportedFields& fields);
+    // The same with the address's EmailIndex::HashOf computed (and its slot
+    // prefetched) beforehand.
+    bool AddImportedRecipient(const ImportedFields& fields, uint32_t emailHash);
 
     // The last row added or updated that counted (-1 when none): the one to
     // scroll into view.
     int LastTouchedRow() const { return lastRow_; }
+    // Room in the index for `more` addresses of a large file.
+    void Reserve(int more) { index_.Reserve(index_.Count() + more); }
+    void Prefetch(uint32_t hash) const { index_.Prefetch(hash); }
 
 private:
     RecipientListModel& model_;
@@ -77,8 +84,8 @@ public:
 
     // Reads up to `maxRecords` recipients.
     Step Run(int maxRecords);
-    // Runs to the end; `between` is called after every step (process events,
-    // show progress there).
+    // Runs to the end; `between` is called after every step but the last,
+    // while the list is still locked (process events, show progress there).
     Step RunAll(const std::function<void(const Progress&)>& between = {}, int recordsPerStep = 4096);
 
     int Imported() const { return imported_; }
@@ -90,6 +97,7 @@ public:
 
 private:
     bool OpenNext();
+    ImportedFields aheadFields() const;
     void CloseFile();
     void Finish();
 
@@ -103,6 +111,13 @@ private:
     std::unique_ptr<RecipientFileReader> reader_;
     int file_ = -1;
     int imported_ = 0;
+    int fileRecords_ = 0;
+    // One record read ahead, so that its index slot loads while the one
+    // before is added.
+    std::string ahead_[4];
+    uint32_t aheadHash_ = 0;
+    bool haveAhead_ = false;
+    bool reserved_ = false;
     bool finished_ = false;
     bool wasLocked_ = false;
     QString error_;

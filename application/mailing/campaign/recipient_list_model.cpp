@@ -213,6 +213,12 @@ void RecipientListModel::UpdateRowQuiet(int row, const RecipientTextsUtf8& texts
     EmitRowChanged(row);
 }
 
+void RecipientListModel::PopQuiet()
+{
+    if (table_.size() > shownRows_)
+        table_.popBack();
+}
+
 void RecipientListModel::FlushAppended()
 {
     if (shownRows_ == table_.size())

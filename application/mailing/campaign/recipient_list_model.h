@@ -61,6 +61,10 @@ public:
     int AppendRowQuiet(const RecipientTextsUtf8& texts, bool checked, int image);
     void UpdateRowQuiet(int row, const RecipientTextsUtf8& texts, unsigned columnMask, bool checked, int image);
     void FlushAppended();
+    // Takes back the last quiet append (not yet shown).
+    void PopQuiet();
+    // Room for `rows` rows in all (a large import, estimated).
+    void ReserveRows(int rows) { table_.reserve(rows); }
 
     // While locked (an import runs) the view cannot change the list:
     // setData and sort are refused. The owner of the lock still can.

@@ -4,12 +4,40 @@
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
+#include <sys/mman.h>
 
 namespace karvolin::pellumo {
 
 namespace {
 
-constexpr uint32_t kChunkBytes = 1u << 20;
+// Arena chunks are one huge page each where the system offers them: a
+// million rows then fault in a few dozen pages instead of thousands.
+constexpr uint32_t kChunkBytes = 2u << 20;
+
+char* allocateChunk(uint32_t bytes)
+{
+    void* p = nullptr;
+    if (bytes == kChunkBytes) {
+        if (posix_memalign(&p, kChunkBytes, bytes) != 0)
+            throw std::bad_alloc();
+        madvise(p, bytes, MADV_HUGEPAGE);
+    } else {
+        p = std::malloc(bytes);
+        if (!p)
+            throw std::bad_alloc();
+    }
+    return static_cast<char*>(p);
+}
+
+// Asks for huge pages over the page-aligned inside of a large block.
+void adviseHugePages(void* start, size_t bytes)
+{
+    const size_t page = size_t(4096);
+    auto begin = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    auto end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
+    if (end > begin + (size_t(2) << 20))
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 size_t varintSize(size_t v)
 {
@@ -93,7 +121,7 @@ uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
     if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < need) {
         Chunk c;
         c.capacity = std::max<uint32_t>(kChunkBytes, uint32_t(need));
-        c.bytes.reset(new char[c.capacity]);
+        c.bytes.reset(allocateChunk(c.capacity));
         chunks_.push_back(std::move(c));
     }
     Chunk& c = chunks_.back();
@@ -154,6 +182,20 @@ int RecipientTable::append(const std::array<QString, RecipientColumnCount>& text
         views[c] = utf8[c];
     }
     return append(views, checked, image);
+}
+
+void RecipientTable::popBack()
+{
+    const uint64_t entry = rows_.back().entry;
+    rows_.pop_back();
+    const size_t n = entrySize(entry);
+    Chunk& c = chunks_[size_t(entry >> 32)];
+    if (size_t(entry >> 32) == chunks_.size() - 1 && uint32_t(entry) + n == c.used) {
+        c.used -= uint32_t(n);
+        liveBytes_ -= n;
+    } else {
+        retire(entry);
+    }
 }
 
 QByteArrayView RecipientTable::textUtf8(int row, int column) const
@@ -259,6 +301,14 @@ void RecipientTable::permute(const std::vector<int>& order)
     for (int from : order)
         moved.push_back(rows_[size_t(from)]);
     rows_.swap(moved);
+}
+
+void RecipientTable::reserve(int rows)
+{
+    if (size_t(rows) <= rows_.capacity())
+        return;
+    rows_.reserve(size_t(rows));
+    adviseHugePages(rows_.data(), rows_.capacity() * sizeof(Row));
 }
 
 size_t RecipientTable::memoryBytes() const

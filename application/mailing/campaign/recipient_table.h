@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     int size() const { return int(rows_.size()); }
     bool empty() const { return rows_.empty(); }
     void clear();
-    void reserve(int rows) { rows_.reserve(size_t(rows)); }
+    void reserve(int rows);
 
     // Appends a row and returns its position.
     int append(const RecipientTextsUtf8& texts, bool checked, int image);
@@ -60,6 +61,9 @@ public:
     void setChecked(int row, bool on) { rows_[size_t(row)].checked = on ? 1 : 0; }
     int image(int row) const { return rows_[size_t(row)].image; }
     void setImage(int row, int image) { rows_[size_t(row)].image = image; }
+
+    // Takes back the last row appended (its bytes are reused).
+    void popBack();
 
     // Removes the rows at the given positions (any order, duplicates allowed).
     void removeRows(std::vector<int> positions);
@@ -82,8 +86,11 @@ private:
     };
     static_assert(sizeof(Row) == 16);
 
+    struct FreeBytes {
+        void operator()(char* p) const { std::free(p); }
+    };
     struct Chunk {
-        std::unique_ptr<char[]> bytes;
+        std::unique_ptr<char[], FreeBytes> bytes;
         uint32_t capacity = 0;
         uint32_t used = 0;
     };

@@ -170,7 +170,11 @@ void TextLineReader::Fail(const QString& what)
 void TextLineReader::Compact()
 {
     if (pos_ > 0) {
-        buf_.remove(0, pos_);
+        // Moved by hand so that the buffer keeps its allocation.
+        const qsizetype tail = buf_.size() - pos_;
+        char* d = buf_.data();
+        std::memmove(d, d + pos_, size_t(tail));
+        buf_.resize(tail);
         pos_ = 0;
     }
 }
@@ -206,6 +210,21 @@ bool TextLineReader::Refill()
     if (eof_)
         return false;
     QByteArray raw;
+    if (file_ && started_ && !decoder_) {
+        // Plain UTF-8: straight into the line buffer.
+        const qsizetype old = buf_.size();
+        buf_.resize(old + kChunk);
+        const qint64 n = file_->read(buf_.data() + old, kChunk);
+        buf_.resize(old + std::max<qint64>(n, 0));
+        if (n < 0) {
+            Fail(QStringLiteral("reading failed (%1)").arg(file_->errorString()));
+            return false;
+        }
+        consumed_ += n;
+        if (n == 0)
+            eof_ = true;
+        return true;
+    }
     if (file_) {
         raw.resize(kChunk);
         const qint64 n = file_->read(raw.data(), kChunk);
@@ -275,13 +294,13 @@ TextLineReader::Next TextLineReader::ReadLine(QByteArrayView& line)
             line = QByteArrayView(base, length);
             qsizetype next = length;
             lastEnd_ = QByteArrayView();
-            if (stop == cr && length + 1 < avail && base[length + 1] == '\n') {
+            if (stop && stop == cr && length + 1 < avail && base[length + 1] == '\n') {
                 next += 2;
                 lastEnd_ = QByteArrayView("\r\n", 2);
-            } else if (stop == cr) {
+            } else if (stop && stop == cr) {
                 next += 1;
                 lastEnd_ = QByteArrayView("\r", 1);
-            } else if (stop == nl) {
+            } else if (stop && stop == nl) {
                 next += 1;
                 lastEnd_ = QByteArrayView("\n", 1);
             }

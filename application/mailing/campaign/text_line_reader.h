@@ -41,7 +41,7 @@ public:
     QString ErrorMessage() const { return error_; }
     QString DisplayName() const { return name_; }
     // Progress: bytes of the source consumed and its size.
-    qint64 BytesRead() const { return consumed_; }
+    qint64 BytesRead() const { return consumed_ - (buf_.size() - pos_); }
     qint64 TotalBytes() const { return total_; }
 
     // Fails the reader with a message about the current line (used by the

@@ -3,6 +3,7 @@
 #include "tests/testkit/manual_dispatch.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -15,10 +16,15 @@ using karvolin::testkit::ScopedManualDispatch;
 
 namespace {
 
-// Pumps the UI thread's events until done is set (bounded in rounds).
+// Pumps the UI thread's events until done is set, for at most 20 seconds.
+// The bound is in time, not rounds: processEvents returns at once when
+// nothing is queued, so a round count could run out before the worker posts.
 void pumpUntil(const std::atomic<bool>& done) {
-    for (int i = 0; i < 2000 && !done; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QDeadlineTimer deadline(20000);
+    while (!done && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
 }
 
 // Drops queued calls instead of running them.

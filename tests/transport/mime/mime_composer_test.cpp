@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 #include "tests/peers/mime_check.h"
 #include "transport/core/charset.h"
+#include "transport/core/transport_tuning.h"
 #include "transport/mime/mime_composer.h"
 
 namespace {
@@ -163,7 +165,13 @@ TEST(MimeComposer, RepeatedCallsDifferOnlyInBoundaries) {
 }
 
 TEST(MimeComposer, DefaultsAndMessageId) {
+    TransportTuning tuning;
+    tuning.now = [] { return kDate; };
+    std::optional<ScopedTransportTuning> fixedClock(std::in_place, tuning);
     MimeComposer c;
+    fixedClock.reset();
+    EXPECT_EQ(c.Date(), kDate);
+    EXPECT_NE(c.ToText().find("\r\nDate: Thu, 31 Dec 2026 08:56:46 GMT\r\n"), std::string::npos);
     EXPECT_EQ(c.Charset(), "utf-8");
     EXPECT_TRUE(std::regex_match(c.MessageId(), std::regex("<[0-9a-f]{32}@[A-Za-z0-9.-]+>"))) << c.MessageId();
     MimeComposer other;

@@ -1,0 +1,105 @@
+#include "application/mailing/campaign/email_index.h"
+#include "application/mailing/campaign/recipient_list_model.h"
+#include "application/mailing/campaign/recipient_table.h"
+#include "signal_count.h"
+
+#include <QPersistentModelIndex>
+
+#include <gtest/gtest.h>
+
+using namespace karvolin::pellumo;
+
+TEST(RecipientTable, TextsSurviveUpdatesCompactionAndRemoval)
+{
+    RecipientTable t;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i)
+        t.append({QString("user%1@example.com").arg(i), QString::fromUtf8("Näme %1").arg(i), "Co", "New", "", ""},
+                 i % 2 == 0, i % 7);
+    // Many status changes leave garbage until the table compacts itself.
+    for (int round = 0; round < 30; ++round)
+        for (int i = 0; i < n; i += 3)
+            t.setText(i, ColumnStatus, QString("status %1 of row %2").arg(round).arg(i));
+    EXPECT_LT(t.memoryBytes(), size_t(8) << 20);  // 12 MB of updates were written
+    EXPECT_EQ(t.text(3, ColumnStatus), "status 29 of row 3");
+    EXPECT_EQ(t.text(4, ColumnStatus), "New");
+    EXPECT_EQ(t.text(19999, ColumnName), QString::fromUtf8("Näme 19999"));
+    EXPECT_EQ(t.image(13), 6);
+    EXPECT_FALSE(t.checked(13));
+    t.removeRows({0, 2, 2, 19999});
+    EXPECT_EQ(t.size(), n - 3);
+    EXPECT_EQ(t.text(0, ColumnEmail), "user1@example.com");
+    EXPECT_EQ(t.text(1, ColumnEmail), "user3@example.com");
+    RecipientTable copy = t;
+    EXPECT_EQ(copy.text(1, ColumnStatus), "status 29 of row 3");
+    // A long text (beyond one arena chunk) is kept whole.
+    const QString big(3 << 20, QChar('m'));
+    t.setText(5, ColumnMemo, big);
+    EXPECT_EQ(t.text(5, ColumnMemo), big);
+}
+
+TEST(EmailIndex, FirstRowWinsAndKeysAreExact)
+{
+    RecipientTable t;
+    for (const char* e : {"a@x", "b@x", "a@x", "A@x"})
+        t.append({QString(e), "", "", "", "", ""}, true, 0);
+    EmailIndex idx;
+    idx.Build(t);
+    EXPECT_EQ(idx.Find(QString("a@x")), 0);
+    EXPECT_EQ(idx.Find(QString("A@x")), 3);
+    EXPECT_EQ(idx.Find(QString("c@x")), -1);
+    for (int i = 0; i < 5000; ++i) {
+        const int row = t.append({QString("n%1").arg(i), "", "", "", "", ""}, true, 0);
+        idx.Insert(t.textUtf8(row, ColumnEmail), row);
+    }
+    EXPECT_EQ(idx.Find(QString("n4999")), 5003);
+    EXPECT_EQ(idx.Find(QString("b@x")), 1);
+    idx.Clear();
+    EXPECT_EQ(idx.Find(QString("a@x")), -1);
+}
+
+TEST(RecipientListModel, UncheckDuplicatesKeepsTheFirstTickedRow)
+{
+    RecipientListModel m;
+    m.AppendRow("dup@x", "", "", "s", "", "", false, 0);  // unticked: does not count
+    m.AppendRow("dup@x", "", "", "s", "", "", true, 0);
+    m.AppendRow("DUP@x", "", "", "s", "", "", true, 0);   // other letter case: not a duplicate
+    m.AppendRow("dup@x", "", "", "s", "", "", true, 0);
+    SignalCount changed(&m, &QAbstractItemModel::dataChanged);
+    EXPECT_EQ(m.UncheckDuplicates("Duplicate"), 1);
+    EXPECT_FALSE(m.IsChecked(0));
+    EXPECT_TRUE(m.IsChecked(1));
+    EXPECT_TRUE(m.IsChecked(2));
+    EXPECT_FALSE(m.IsChecked(3));
+    EXPECT_EQ(m.Text(3, ColumnStatus), "Duplicate");
+    EXPECT_EQ(m.Text(1, ColumnStatus), "s");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(RecipientListModel, ViewRolesTicksAndSorting)
+{
+    RecipientListModel m;
+    m.AppendRow("b@x", "Bob", "", "", "", "", false, 3);
+    m.AppendRow("a@x", "Ann", "", "", "", "", true, 0);
+    EXPECT_EQ(m.columnCount(), 6);
+    EXPECT_EQ(m.data(m.index(0, 1)).toString(), "Bob");
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(m.data(m.index(0, 0), RecipientListModel::ImageRole).toInt(), 3);
+    EXPECT_TRUE(m.flags(m.index(0, 0)) & Qt::ItemIsUserCheckable);
+    SignalCount toggled(&m, &RecipientListModel::CheckToggled);
+    EXPECT_TRUE(m.setData(m.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(toggled.count(), 1);
+    EXPECT_TRUE(m.IsChecked(0));
+    QPersistentModelIndex bob(m.index(0, 1));
+    m.sort(ColumnEmail, Qt::AscendingOrder);
+    EXPECT_EQ(m.Text(0, ColumnEmail), "a@x");
+    EXPECT_EQ(bob.row(), 1);
+    m.sort(ColumnName, Qt::DescendingOrder);
+    EXPECT_EQ(m.Text(0, ColumnName), "Bob");
+    m.SetRowStatus(1, 1, "Sending...");
+    EXPECT_EQ(m.Image(1), 1);
+    EXPECT_EQ(m.Text(1, ColumnStatus), "Sending...");
+    m.RemoveRows({0});
+    EXPECT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(m.Text(0, ColumnEmail), "a@x");
+}
