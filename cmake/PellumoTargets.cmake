@@ -13,18 +13,21 @@ function(pellumo_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# pellumo_library(NAME DIRS dir... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# pellumo_library(NAME DIRS dir... [EXCLUDE regex] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Builds a library from the sources of DIRS (paths relative to the current
 # folder, "." for the folder itself). The include root is the repository, so
 # headers are included as "transport/mime/mime_composer.h".
 function(pellumo_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   set(abs_dirs)
   foreach(d IN LISTS ARG_DIRS)
     list(APPEND abs_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
   endforeach()
   pellumo_collect_sources(srcs ${abs_dirs})
   list(FILTER srcs INCLUDE REGEX "\\.(cpp|h|hpp|qrc)$")
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   set(has_cpp FALSE)
   foreach(s IN LISTS srcs)
     if(s MATCHES "\\.cpp$")

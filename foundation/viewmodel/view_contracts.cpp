@@ -41,4 +41,29 @@ void ViewAdapters::ClearForTests() {
     adapterList().factories.clear();
 }
 
+namespace {
+std::mutex& readerMutex() {
+    static std::mutex m;
+    return m;
+}
+ClipboardMetafile::Reader& reader() {
+    static ClipboardMetafile::Reader r;
+    return r;
+}
+}  // namespace
+
+void ClipboardMetafile::SetReader(Reader r) {
+    std::lock_guard lock(readerMutex());
+    reader() = std::move(r);
+}
+
+QVariant ClipboardMetafile::Read(const QObject* dataObject) {
+    Reader r;
+    {
+        std::lock_guard lock(readerMutex());
+        r = reader();
+    }
+    return r ? r(dataObject) : QVariant();
+}
+
 }  // namespace karvolin::windows

@@ -177,6 +177,39 @@ public:
     virtual bool IsDesignMode() const = 0;
 };
 
+// What a window hands to its viewer: the object its bindings use.
+class IBindingDataSource {
+public:
+    virtual ~IBindingDataSource() = default;
+    virtual QObject* BindingDataSource() const = 0;
+};
+
+// A small object a view-model window creates over itself: the view and the
+// object its bindings read, for tools that inspect a view.
+class Viewer : public IViewHolder {
+public:
+    explicit Viewer(QObject* view) : view_(view) {}
+    QObject* View() const override { return view_; }
+    // The view's binding data source when it offers one, else the view.
+    QObject* DataSource() const {
+        if (auto* b = dynamic_cast<IBindingDataSource*>(view_))
+            return b->BindingDataSource();
+        return view_;
+    }
+
+private:
+    QObject* view_;
+};
+
+// Reads a picture from a clipboard data object (a QMimeData); installed by
+// the platform layer, empty until then.
+class ClipboardMetafile {
+public:
+    using Reader = std::function<QVariant(const QObject* dataObject)>;
+    static void SetReader(Reader reader);
+    static QVariant Read(const QObject* dataObject);
+};
+
 // The application host the toolkit registers.
 class IApplicationService {
 public:

@@ -323,6 +323,19 @@ private:
     std::optional<ColorBlend> blend_;
 };
 
+// A painter with a padding around it, for callers that inset painters.
+struct PaddedPainter {
+    drawing::Padding Padding;
+    PainterPtr Painter;
+};
+
+// Paints and hands back the path it filled.
+class IPathPainter {
+public:
+    virtual ~IPathPainter() = default;
+    virtual GraphicsPath Paint(Graphics& g, const Rectangle& bounds) = 0;
+};
+
 // Normal, hot and pressed images of a button.
 class StateImageSet {
 public:

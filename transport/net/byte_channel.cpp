@@ -106,11 +106,11 @@ void TcpChannel::Connect(const std::string& ipv4, uint16_t port,
     connected_ = true;
 }
 
-std::size_t TcpChannel::Send(const char* data, std::size_t count) {
+std::size_t TcpChannel::Send(const char* data, std::size_t count, bool more) {
     if (fd_ < 0) throw SocketError("send: socket is closed", EBADF);
     ssize_t n;
     do {
-        n = ::send(fd_, data, count, MSG_NOSIGNAL);
+        n = ::send(fd_, data, count, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
     } while (n < 0 && errno == EINTR);
     if (n < 0) throwErrno("send", errno);
     return static_cast<std::size_t>(n);
@@ -150,6 +150,8 @@ int TcpChannel::Release() {
 }
 
 std::string ResolveIPv4(const std::string& host) {
+    in_addr literal{};
+    if (::inet_pton(AF_INET, host.c_str(), &literal) == 1) return host;
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;

@@ -27,8 +27,10 @@ class IByteChannel {
 public:
     virtual ~IByteChannel() = default;
     // One send; returns how many bytes were accepted (possibly fewer than
-    // given). Never raises SIGPIPE; throws SocketError on failure.
-    virtual std::size_t Send(const char* data, std::size_t count) = 0;
+    // given). Never raises SIGPIPE; throws SocketError on failure. `more`
+    // tells that further data follows at once (the channel may hold it back
+    // to fill a segment).
+    virtual std::size_t Send(const char* data, std::size_t count, bool more = false) = 0;
     // One receive of up to `count` bytes; 0 when the peer closed the
     // connection. Throws SocketError (TimedOut() set after the read time-out).
     virtual std::size_t Receive(char* data, std::size_t count) = 0;
@@ -53,7 +55,7 @@ public:
     // Wraps an already connected descriptor (tests, accepted sockets).
     static TcpChannel Adopt(int fd);
 
-    std::size_t Send(const char* data, std::size_t count) override;
+    std::size_t Send(const char* data, std::size_t count, bool more = false) override;
     std::size_t Receive(char* data, std::size_t count) override;
     bool Connected() const override { return fd_ >= 0 && connected_; }
     std::string RemoteAddress() const override;

@@ -80,9 +80,9 @@ void LineSocket::Connect(const std::string& ipv4, uint16_t port) {
 bool LineSocket::Connected() const { return channel_ && channel_->Connected(); }
 std::string LineSocket::RemoteAddress() const { return channel_ ? channel_->RemoteAddress() : std::string(); }
 
-std::size_t LineSocket::Send(const char* data, std::size_t count) {
+std::size_t LineSocket::Send(const char* data, std::size_t count, bool more) {
     if (!channel_) throw SocketError("send: connection is closed", 0);
-    return channel_->Send(data, count);
+    return channel_->Send(data, count, more);
 }
 
 void LineSocket::SendLine(std::string_view text, std::optional<std::string_view> logAs) {
@@ -99,27 +99,16 @@ void LineSocket::SendLine(std::string_view text, std::optional<std::string_view>
 }
 
 std::size_t LineSocket::take(char* out, std::size_t n) {
-    if (position_ >= buffer_.size()) {
-        buffer_.resize(kReceiveBlock);
-        std::size_t got = 0;
-        try {
-            got = channel_->Receive(buffer_.data(), kReceiveBlock);
-        } catch (...) {
-            buffer_.clear();
-            position_ = 0;
-            throw;
-        }
-        buffer_.resize(got);
-        position_ = 0;
+    if (position_ >= end_) {
+        if (!buffer_) buffer_ = std::make_unique<char[]>(kReceiveBlock);
+        position_ = end_ = 0;
+        std::size_t got = channel_->Receive(buffer_.get(), kReceiveBlock);
         if (got == 0) return 0;
+        end_ = got;
     }
-    std::size_t k = std::min(n, buffer_.size() - position_);
-    std::copy_n(buffer_.data() + position_, k, out);
+    std::size_t k = std::min(n, end_ - position_);
+    std::copy_n(buffer_.get() + position_, k, out);
     position_ += k;
-    if (position_ >= buffer_.size()) {
-        buffer_.clear();
-        position_ = 0;
-    }
     return k;
 }
 
@@ -172,8 +161,7 @@ void LineSocket::WrapChannel(
 
 void LineSocket::Close() {
     if (channel_) channel_->Close();
-    buffer_.clear();
-    position_ = 0;
+    position_ = end_ = 0;
 }
 
 }  // namespace ostrelan::net

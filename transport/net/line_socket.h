@@ -77,8 +77,9 @@ public:
     bool Connected() const;
     std::string RemoteAddress() const;
 
-    // One send of raw bytes, not copied to the transcript.
-    std::size_t Send(const char* data, std::size_t count);
+    // One send of raw bytes, not copied to the transcript; `more` as in
+    // IByteChannel::Send.
+    std::size_t Send(const char* data, std::size_t count, bool more = false);
     // Sends one line (CRLF added unless present). A text with CR or LF before
     // its end is refused with std::invalid_argument. `logAs`, when given, is
     // what the transcript shows instead of the line.
@@ -93,7 +94,7 @@ public:
     SessionLogWriter* Logger() const { return logger_; }
 
     // Bytes received but not handed out yet.
-    std::size_t Buffered() const { return buffer_.size() - position_; }
+    std::size_t Buffered() const { return end_ - position_; }
     // Puts a new channel (TLS) over the current one. Refused while received
     // bytes are still buffered: they arrived before the upgrade.
     void WrapChannel(const std::function<std::unique_ptr<IByteChannel>(std::unique_ptr<IByteChannel>)>& wrap);
@@ -105,8 +106,9 @@ private:
     std::size_t take(char* out, std::size_t n);
 
     std::unique_ptr<IByteChannel> channel_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t position_ = 0;
+    std::size_t end_ = 0;
     SessionLogWriter* logger_ = nullptr;
 };
 

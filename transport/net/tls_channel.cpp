@@ -185,7 +185,7 @@ void TlsChannel::fail(const char* what, int ret) {
     throw SocketError(text, sysErr, timedOut);
 }
 
-std::size_t TlsChannel::Send(const char* data, std::size_t count) {
+std::size_t TlsChannel::Send(const char* data, std::size_t count, bool) {
     if (!ssl_) throw SocketError("send: connection is closed", EBADF);
     if (count == 0) return 0;
     bioState(ssl_)->lastErrno = 0;

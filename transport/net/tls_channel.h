@@ -27,7 +27,7 @@ public:
                                                  const TlsOptions& options);
     ~TlsChannel() override;
 
-    std::size_t Send(const char* data, std::size_t count) override;
+    std::size_t Send(const char* data, std::size_t count, bool more = false) override;
     std::size_t Receive(char* data, std::size_t count) override;
     bool Connected() const override { return ssl_ != nullptr; }
     std::string RemoteAddress() const override { return remote_; }

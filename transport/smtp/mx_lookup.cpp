@@ -1,11 +1,30 @@
-#include <stdexcept>
-
+#include "transport/dns/dns_ex.h"
 #include "transport/smtp/smtp_dialogue.h"
 
 namespace ostrelan::net::smtp {
 
-MxLookupResult ResolveMailExchangers(const std::string&, const std::optional<std::vector<std::string>>&) {
-    throw std::runtime_error("direct delivery is not available yet");
+MxLookupResult ResolveMailExchangers(const std::string& domain,
+                                     const std::optional<std::vector<std::string>>& servers) {
+    // The list is this call's own copy; an empty one makes the resolver
+    // fail with its "no DNS server" error.
+    dns::DnsReply reply = dns::DnsEx::Query(domain, dns::QTYPE::MX, servers.value_or(std::vector<std::string>{}));
+    MxLookupResult result;
+    switch (reply.ResponseCode()) {
+        case dns::RCODE::NO_ERROR:
+            result.code = MxLookupResult::Code::NoError;
+            for (const auto& mx : reply.MxRecords()) result.exchangers.push_back(mx.Host);
+            break;
+        case dns::RCODE::NAME_ERROR:
+            result.code = MxLookupResult::Code::NameError;
+            break;
+        case dns::RCODE::SERVER_FAILURE:
+            result.code = MxLookupResult::Code::ServerFailure;
+            break;
+        default:
+            result.code = MxLookupResult::Code::Other;
+            break;
+    }
+    return result;
 }
 
 }  // namespace ostrelan::net::smtp

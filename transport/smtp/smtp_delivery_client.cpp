@@ -25,6 +25,20 @@ std::string groupKey(const std::string& recipient) {
     return at == std::string::npos ? std::string() : recipient.substr(at);
 }
 
+using Groups = std::vector<std::vector<std::string>>;
+
+// Groups by domain key, in order of first appearance.
+Groups groupsOf(const std::vector<std::string>& recipients) {
+    Groups groups;
+    std::map<std::string, std::size_t> index;
+    for (const std::string& r : recipients) {
+        auto [it, added] = index.emplace(groupKey(r), groups.size());
+        if (added) groups.emplace_back();
+        groups[it->second].push_back(r);
+    }
+    return groups;
+}
+
 }  // namespace
 
 // The events of one dialogue, tagged with its job's tag.
@@ -73,7 +87,9 @@ SmtpDeliveryClient::~SmtpDeliveryClient() {
     if (dispatcher_.joinable()) dispatcher_.join();
     std::vector<std::thread> rest;
     {
-        std::lock_guard lock(workMutex_);
+        std::unique_lock lock(workMutex_);
+        for (auto& t : threads_) t->assigned.notify_all();
+        workChanged_.wait(lock, [&] { return threads_.empty(); });
         rest.swap(finished_);
     }
     for (auto& t : rest)
@@ -205,18 +221,36 @@ void SmtpDeliveryClient::raiseJobCompleted() {
 
 void SmtpDeliveryClient::SendAsync(std::vector<std::string> recipients, std::string sender,
                                    const core::MemoryStream& message, std::string tag) {
-    Job job{std::move(recipients), std::move(sender), std::string(message.Remaining()),
-            std::move(tag), snapshot()};
+    auto job = std::make_shared<Job>(Job{std::move(recipients), std::move(sender),
+                                         std::string(message.Remaining()), std::move(tag), snapshot()});
+    const int32_t limit = MaxConcurrentGroups();
     {
         std::lock_guard lock(errorsMutex_);
         errors_.clear();
     }
-    std::lock_guard lock(workMutex_);
+    std::unique_lock lock(workMutex_);
     if (stopping_) return;
-    jobs_.push_back(std::move(job));
     // One dispatcher thread per client starts the workers of every job in
-    // turn; no thread sleeps per job.
+    // turn and raises JobCompleted; no thread sleeps per job.
     if (!dispatcher_.joinable()) dispatcher_ = std::thread([this] { dispatcherLoop(); });
+    Groups groups = groupsOf(job->recipients);
+    if (jobs_.empty() && !dispatching_ &&
+        static_cast<int64_t>(workers_.size() + groups.size()) <= int64_t{limit} + 1) {
+        // Room for every group: start them here, as the dispatcher would
+        // without waiting, and spare the hand-over to it.
+        for (auto& group : groups) startWorker(std::move(group), job);
+        ++pendingCompletions_;
+        // Workers that have ended are joined here as well as by the
+        // dispatcher, which this path does not wake.
+        std::vector<std::thread> done;
+        done.swap(finished_);
+        lock.unlock();
+        for (auto& t : done)
+            if (t.joinable()) t.join();
+        if (groups.empty()) workChanged_.notify_all();
+        return;
+    }
+    jobs_.push_back(std::move(job));
     workChanged_.notify_all();
 }
 
@@ -264,9 +298,11 @@ void SmtpDeliveryClient::dispatcherLoop() {
             continue;
         }
         if (!jobs_.empty()) {
-            auto job = std::make_shared<const Job>(std::move(jobs_.front()));
+            std::shared_ptr<const Job> job = std::move(jobs_.front());
             jobs_.pop_front();
+            dispatching_ = true;
             startJob(std::move(job), lock);
+            dispatching_ = false;
             ++pendingCompletions_;
             continue;
         }
@@ -275,64 +311,72 @@ void SmtpDeliveryClient::dispatcherLoop() {
     }
 }
 
-void SmtpDeliveryClient::startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock) {
-    // Groups by domain key, in order of first appearance.
-    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
-    std::map<std::string, std::size_t> index;
-    for (const std::string& r : job->recipients) {
-        std::string key = groupKey(r);
-        auto [it, added] = index.emplace(key, groups.size());
-        if (added) groups.push_back({key, {}});
-        groups[it->second].second.push_back(r);
+bool SmtpDeliveryClient::startWorker(std::vector<std::string> group, std::shared_ptr<const Job> job) {
+    uint64_t id = nextWorkerId_++;
+    workers_[id] = job->tag;
+    Assignment a{id, std::move(group), std::move(job)};
+    if (!idle_.empty()) {
+        WorkerThread* t = idle_.back();
+        idle_.pop_back();
+        t->next = std::move(a);
+        t->ready.store(true, std::memory_order_release);
+        t->assigned.notify_one();
+        return true;
     }
-    for (auto& [key, group] : groups) {
-        if (stopping_) return;
-        uint64_t id = nextWorkerId_++;
-        try {
-            // The worker first takes this lock, so its entry is complete
-            // before it runs.
-            workers_[id].thread = std::thread(&SmtpDeliveryClient::runWorker, this, id, group, job);
-        } catch (const std::exception& e) {
-            workers_.erase(id);
-            lock.unlock();
-            try {
-                recordAndRaiseError(SendErrorEventArgs{SMTP_ErrorType::UnKnown, group,
-                                                       std::string("Cannot start a worker: ") + e.what(),
-                                                       job->tag});
-            } catch (const std::exception& e2) {
-                std::printf("SMTP delivery: an event could not be delivered: %s\n", e2.what());
-            }
-            lock.lock();
-            continue;
+    try {
+        auto t = std::make_unique<WorkerThread>();
+        WorkerThread* self = t.get();
+        threads_.push_back(std::move(t));
+        // The thread takes the work lock (held by our caller) before it
+        // runs, so its entries are complete by then.
+        self->thread = std::thread(&SmtpDeliveryClient::workerLoop, this, self, a);
+        return true;
+    } catch (const std::exception& e) {
+        workers_.erase(id);
+        if (!threads_.empty() && !threads_.back()->thread.joinable()) threads_.pop_back();
+        // Recorded only: the caller holds the work lock, no event can be raised here.
+        SendErrorEventArgs error{SMTP_ErrorType::UnKnown, std::move(a.group),
+                                 std::string("Cannot start a worker: ") + e.what(), a.job->tag};
+        {
+            std::lock_guard l(errorsMutex_);
+            errors_.push_back(error);
         }
+        std::printf("SMTP delivery: %s\n", error.Text.c_str());
+        return false;
+    }
+}
+
+void SmtpDeliveryClient::startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock) {
+    // A worker starts only while at most the limit are running, so there
+    // are never more than limit + 1 (workers started in SendAsync count).
+    for (auto& group : groupsOf(job->recipients)) {
         workChanged_.wait(lock, [&] {
             return stopping_ || static_cast<int64_t>(workers_.size()) <= MaxConcurrentGroups();
         });
+        if (stopping_) return;
+        startWorker(std::move(group), job);
         joinFinished(lock);
     }
 }
 
-void SmtpDeliveryClient::runWorker(uint64_t id, std::vector<std::string> group,
-                                   std::shared_ptr<const Job> job) {
+void SmtpDeliveryClient::runGroup(const Assignment& a) {
     MxLookup lookup;
-    {
-        std::lock_guard lock(workMutex_);
-    }
     {
         std::lock_guard lock(settingsMutex_);
         lookup = mxLookup_;
     }
-    std::string name = job->tag.substr(0, 15);
+    const Job& job = *a.job;
+    std::string name = job.tag.substr(0, 15);
     if (!name.empty()) pthread_setname_np(pthread_self(), name.c_str());
 
-    Events events(*this, job->tag, job->settings.RelayHost);
+    Events events(*this, job.tag, job.settings.RelayHost);
     try {
-        raise(GroupStarted, SendGroupEventArgs{job->tag, group, std::nullopt, job->settings.RelayHost});
-        core::MemoryStream message(job->message);
-        DeliverGroup(job->settings, events, group, job->sender, message, lookup);
+        raise(GroupStarted, SendGroupEventArgs{job.tag, a.group, std::nullopt, job.settings.RelayHost});
+        core::MemoryStream message(job.message);
+        DeliverGroup(job.settings, events, a.group, job.sender, message, lookup);
     } catch (const std::exception& e) {
         try {
-            events.Error(SMTP_ErrorType::UnKnown, group, e.what());
+            events.Error(SMTP_ErrorType::UnKnown, a.group, e.what());
         } catch (const std::exception& e2) {
             std::printf("SMTP delivery: an event could not be delivered: %s\n", e2.what());
         } catch (...) {
@@ -341,15 +385,54 @@ void SmtpDeliveryClient::runWorker(uint64_t id, std::vector<std::string> group,
     } catch (...) {
         std::printf("SMTP delivery: a worker failed\n");
     }
+}
+
+void SmtpDeliveryClient::workerLoop(WorkerThread* self, Assignment first) {
+    constexpr auto kSpin = std::chrono::microseconds(100);
+    constexpr auto kLinger = std::chrono::seconds(2);
     {
-        std::lock_guard lock(workMutex_);
-        auto it = workers_.find(id);
-        if (it != workers_.end()) {
-            finished_.push_back(std::move(it->second.thread));
-            workers_.erase(it);
-        }
+        std::lock_guard lock(workMutex_);  // our entries are complete
     }
-    workChanged_.notify_all();
+    Assignment a = std::move(first);
+    while (true) {
+        runGroup(a);
+        a.job.reset();
+        bool wake;
+        {
+            std::lock_guard lock(workMutex_);
+            workers_.erase(a.id);
+            // The dispatcher only needs us when it waits for room or for the
+            // table to empty; other wake-ups would cost a switch per message.
+            wake = dispatching_ || stopping_ || (workers_.empty() && pendingCompletions_ > 0);
+            if (!stopping_) idle_.push_back(self);
+        }
+        if (wake) workChanged_.notify_all();
+        // A run hands over the next recipient right after the last one
+        // finished: look for it briefly before going to sleep.
+        auto spinUntil = std::chrono::steady_clock::now() + kSpin;
+        while (!self->ready.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinUntil) {
+        }
+        std::unique_lock lock(workMutex_);
+        self->assigned.wait_for(lock, kLinger, [&] { return self->next.has_value() || stopping_; });
+        if (self->next) {
+            a = std::move(*self->next);
+            self->next.reset();
+            self->ready.store(false, std::memory_order_relaxed);
+            continue;
+        }
+        // Nothing came (or the client is going away): end this thread.
+        std::erase(idle_, self);
+        for (auto it = threads_.begin(); it != threads_.end(); ++it) {
+            if (it->get() == self) {
+                finished_.push_back(std::move(self->thread));
+                threads_.erase(it);
+                break;
+            }
+        }
+        lock.unlock();
+        workChanged_.notify_all();
+        return;
+    }
 }
 
 }  // namespace ostrelan::net::smtp

@@ -151,7 +151,9 @@ private:
     }
     void hello();
     void quitQuietly();
-    void sendBlocks(MemoryStream& data, int64_t total);
+    // `flushAtEnd`: the last block ends what is sent now (nothing follows
+    // before the next reply).
+    void sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd);
     void finish() {
         if (log_) log_->Flush();
         if (conn_) conn_->Close();
@@ -255,14 +257,15 @@ void Dialogue::hello() {
     caps_ = Capabilities{};
 }
 
-void Dialogue::sendBlocks(MemoryStream& data, int64_t total) {
+void Dialogue::sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd) {
     int64_t sent = 0;
     while (true) {
         std::string_view rest = data.Remaining();
         if (rest.empty()) break;
         std::size_t n = std::min(rest.size(), kBlockSize);
         std::size_t start = data.Position();
-        std::size_t accepted = conn_->Send(rest.data(), n);
+        bool more = !(flushAtEnd && n == rest.size());
+        std::size_t accepted = conn_->Send(rest.data(), n, more);
         sent += static_cast<int64_t>(accepted);
         data.SetPosition(start + accepted);
         events_.Progress(static_cast<int64_t>(accepted), sent, total);
@@ -395,11 +398,11 @@ bool Dialogue::Run(std::vector<std::string> recipients, const std::string& sende
             r = readReply();
             if (!r.Has("354")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
             MemoryStream stuffed = core::StuffDots(message, true, false);
-            sendBlocks(stuffed, static_cast<int64_t>(stuffed.Length()));
+            sendBlocks(stuffed, static_cast<int64_t>(stuffed.Length()), false);
             send(".");
         } else {
             send("BDAT " + std::to_string(messageBytes) + " LAST");
-            sendBlocks(message, messageBytes);
+            sendBlocks(message, messageBytes, true);
         }
         r = readReply();
         if (!r.Has("250")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};

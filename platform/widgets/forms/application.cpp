@@ -1,11 +1,17 @@
 #include "platform/widgets/forms/application.h"
 
-#include <QDebug>
 #include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <map>
+#include <vector>
+
+#include "platform/widgets/forms/form.h"
 #include <mutex>
 #include <stdexcept>
 
-#include "platform/widgets/forms/gui_thread.h"
+#include "foundation/framework/trace_log.h"
+#include "foundation/viewmodel/ui_dispatch_service.h"
 
 namespace pellumo::platform {
 
@@ -23,14 +29,22 @@ Application::UnexpectedErrorHandler& Handler() {
 
 thread_local bool t_reporting = false;
 
+std::map<int, std::function<void(std::exception_ptr)>>& Observers() {
+    static std::map<int, std::function<void(std::exception_ptr)>> observers;
+    return observers;
+}
+int g_nextObserver = 0;
+
 }  // namespace
 
+using karvolin::windows::UiThreadInvoker;
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    GuiThread::SetQuitting(false);
-    connect(this, &QCoreApplication::aboutToQuit, this, [] { GuiThread::SetQuitting(true); });
+    UiThreadInvoker::ResetQuitting();
+    connect(this, &QCoreApplication::aboutToQuit, this, [] { UiThreadInvoker::BeginQuit(); });
 }
 
-Application::~Application() { GuiThread::SetQuitting(true); }
+Application::~Application() { UiThreadInvoker::BeginQuit(); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
@@ -45,7 +59,7 @@ bool Application::event(QEvent* e) {
     // quit() arrives as this event; a synchronous invoke must stop waiting
     // from here on, before the loop actually ends.
     if (e->type() == QEvent::Quit)
-        GuiThread::SetQuitting(true);
+        UiThreadInvoker::BeginQuit();
     return QApplication::event(e);
 }
 
@@ -62,9 +76,18 @@ void Application::ReportUnexpected(std::exception_ptr error) {
     if (!error)
         return;
     UnexpectedErrorHandler handler;
+    std::vector<std::function<void(std::exception_ptr)>> observers;
     {
         std::lock_guard<std::mutex> lock(HandlerMutex());
         handler = Handler();
+        for (const auto& [token, o] : Observers())
+            observers.push_back(o);
+    }
+    for (const auto& o : observers) {
+        try {
+            o(error);
+        } catch (...) {
+        }
     }
     if (handler && !t_reporting) {
         t_reporting = true;
@@ -77,17 +100,35 @@ void Application::ReportUnexpected(std::exception_ptr error) {
         }
         t_reporting = false;
     }
-    qWarning().noquote() << "Unexpected error:" << Describe(error);
+    // No handler (or a failing one): the error sink still gets it.
+    karvolin::framework::ExceptionReporter::Report(error);
 }
 
-QString Application::Describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
+int Application::AddErrorObserver(std::function<void(std::exception_ptr)> observer) {
+    std::lock_guard<std::mutex> lock(HandlerMutex());
+    const int token = ++g_nextObserver;
+    Observers()[token] = std::move(observer);
+    return token;
+}
+
+void Application::RemoveErrorObserver(int token) {
+    std::lock_guard<std::mutex> lock(HandlerMutex());
+    Observers().erase(token);
+}
+
+void Application::RunWithMainForm(Form* form) {
+    if (form == nullptr || form->IsDisposed())
+        return;
+    QPointer<Form> guard(form);
+    QEventLoop loop;
+    auto c1 = QObject::connect(form, &Form::FormClosed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    auto c2 = QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    if (!form->isVisible())
+        form->Show();
+    if (guard && !guard->IsDisposed() && guard->isVisible())
+        loop.exec();
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
 }
 
 }  // namespace pellumo::platform

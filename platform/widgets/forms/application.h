@@ -20,16 +20,21 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The handler for exceptions that reach the event loop. Without one the
-    // exception's text goes to the diagnostic output. A handler that throws
+    // exception goes to the error sink (ExceptionReporter). A handler that throws
     // itself is not called again for that exception.
     static void SetUnexpectedErrorHandler(UnexpectedErrorHandler handler);
     static const UnexpectedErrorHandler& GetUnexpectedErrorHandler();
     // Sends an exception to the handler (also for code that catches an
     // exception outside an event, such as a worker thread's top level).
     static void ReportUnexpected(std::exception_ptr error);
+    // Observers told of every unexpected error before the handler (the
+    // application host's ThreadException). Answers a token for removal.
+    static int AddErrorObserver(std::function<void(std::exception_ptr)> observer);
+    static void RemoveErrorObserver(int token);
 
-    // The text of an exception for reports: its what(), or a fixed text.
-    static QString Describe(std::exception_ptr error);
+    // Runs an event loop until form has closed (or the application quits):
+    // the form is the main window for that loop. Shows it when hidden.
+    static void RunWithMainForm(class Form* form);
 
 protected:
     bool event(QEvent* e) override;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/peers/mime_check.h"
 #include "tests/transport/smtp/event_log.h"
 #include "tests/transport/smtp/real_peers.h"
 #include "transport/core/transport_tuning.h"
+#include "transport/mime/mime_composer.h"
 #include "transport/smtp/smtp_delivery_client.h"
 
 using namespace ostrelan::net;
@@ -120,4 +122,69 @@ TEST(RealPeer, PlainLoopbackRelayAuthAndSizeLimit) {
     EXPECT_EQ(big.events[1].rfind("error UnKnown r@b.test: 552", 0), 0u) << big.events[1];
     ASSERT_EQ(peer.messages().size(), 1u);
     EXPECT_EQ(peer.messages()[0].bytes, kMessage);
+}
+
+TEST(RealPeer, SmtpSinkTakesManyParallelSessions) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.ready());
+    SmtpDeliveryClient client;
+    EventLog log(client);
+    relay(client, sink.port());
+    client.SetMaxConcurrentGroups(8);
+    std::vector<std::string> recipients;
+    for (int i = 0; i < 40; ++i) recipients.push_back("r@d" + std::to_string(i) + ".test");
+    // One job of 40 groups, and 20 more jobs of one recipient each.
+    client.SendAsync(recipients, "s@a.test", core::MemoryStream(kMessage), "many");
+    for (int i = 0; i < 20; ++i)
+        client.SendAsync({"q" + std::to_string(i) + "@e.test"}, "s@a.test", core::MemoryStream(kMessage),
+                         std::to_string(i));
+    ASSERT_TRUE(log.waitFor("completed", 21, std::chrono::seconds(60)));
+    auto events = log.events();
+    int finished = 0, errors = 0;
+    for (const auto& e : events) {
+        finished += e.rfind("finished", 0) == 0;
+        errors += e.rfind("error", 0) == 0;
+    }
+    EXPECT_EQ(finished, 60);
+    EXPECT_EQ(errors, 0) << testing::PrintToString(events);
+    EXPECT_TRUE(client.Errors().empty());
+}
+
+TEST(RealPeer, ComposedMessagesArriveByteForByte) {
+    TestCertificates certs;
+    ASSERT_TRUE(certs.ok);
+    AiosmtpdPeer peer({"", certs.certFile, certs.keyFile, {}, 0});
+    ASSERT_TRUE(peer.ready()) << peer.log();
+    SmtpDeliveryClient client;
+    relay(client, peer.port());
+
+    std::string binary;
+    for (int i = 0; i < 70000; ++i) binary += static_cast<char>((i * 7) % 256);
+    std::vector<std::string> composed;
+    EventLog log(client);
+    for (int i = 0; i < 3; ++i) {
+        mime::MimeComposer composer;
+        composer.SetFrom("Sender <s@a.test>");
+        composer.SetTo({"r" + std::to_string(i) + "@b.test"});
+        composer.SetSubject("Grüße Nr. " + std::to_string(i));
+        composer.SetBody(".a line with a dot\r\n..and two\r\nEnde.\r\n");
+        composer.SetAlternateBody("<p>.html</p>");
+        composer.Attachments().Add(mime::Attachment("data.bin", binary));
+        core::MemoryStream stream = composer.ToStream();  // fresh boundaries at every call
+        composed.push_back(stream.Bytes());
+        client.SendAsync({"r" + std::to_string(i) + "@b.test"}, "s@a.test", stream, std::to_string(i));
+    }
+    ASSERT_TRUE(log.waitFor("completed", 3));
+    auto messages = peer.messages();
+    ASSERT_EQ(messages.size(), 3u) << testing::PrintToString(log.events());
+    std::sort(composed.begin(), composed.end());
+    std::vector<std::string> received;
+    for (const auto& m : messages) received.push_back(m.bytes);
+    std::sort(received.begin(), received.end());
+    EXPECT_EQ(received, composed);
+    MimeCheck check = checkMime(messages[0].bytes, "none");
+    ASSERT_TRUE(check.ran) << check.error;
+    EXPECT_EQ(check.number("defects.count"), 0);
+    EXPECT_EQ(check.text("leaves.2.filename"), "data.bin");
+    EXPECT_EQ(check.number("leaves.2.size"), 70000);
 }

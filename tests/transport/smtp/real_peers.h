@@ -1,7 +1,9 @@
 #pragma once
 // Real peers started by the tests on loopback: aiosmtpd (Python) and
 // Postfix's smtp-sink, plus a throw-away certificate authority.
+#include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +92,39 @@ struct TestCertificates {
              run({"openssl", "x509", "-req", "-in", dir.file("server.csr"), "-CA", caFile, "-CAkey",
                   dir.file("ca.key"), "-CAcreateserial", "-out", certFile, "-days", "2", "-extfile", ext});
     }
+};
+
+}  // namespace pellumo::testing
+
+namespace pellumo::testing {
+
+inline std::string smtpSinkPath() {
+    for (const char* p : {"/usr/sbin/smtp-sink", "/usr/lib/postfix/sbin/smtp-sink"})
+        if (haveProgram(p)) return p;
+    return {};
+}
+
+// Postfix's smtp-sink on a free loopback port: accepts everything, keeps nothing.
+class SmtpSink {
+public:
+    SmtpSink() {
+        std::string path = smtpSinkPath();
+        if (path.empty()) return;
+        port_ = freeTcpPort();
+        std::vector<std::string> argv = {path};
+        if (::geteuid() == 0) argv.insert(argv.end(), {"-u", "nobody"});
+        argv.push_back("127.0.0.1:" + std::to_string(port_));
+        argv.push_back("256");
+        process_ = std::make_unique<ChildProcess>(argv);
+        ready_ = waitForTcpPort("127.0.0.1", port_, std::chrono::seconds(10));
+    }
+    bool ready() const { return ready_; }
+    uint16_t port() const { return port_; }
+
+private:
+    uint16_t port_ = 0;
+    std::unique_ptr<ChildProcess> process_;
+    bool ready_ = false;
 };
 
 }  // namespace pellumo::testing

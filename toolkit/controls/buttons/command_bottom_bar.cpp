@@ -4,6 +4,7 @@
 #include <QMetaMethod>
 
 #include "platform/widgets/forms/form.h"
+#include "toolkit/controls/views/view_model_form.h"
 
 namespace karvolin::windows::forms {
 
@@ -87,8 +88,26 @@ void CommandBottomBar::OnParentChanged() {
     }
 }
 
+namespace {
+
+using ViewModelBaseForm = ViewModelForm<karvolin::windows::ViewModelBase>;
+
+void BindComponent(QObject* target, QObject* component, const QString& name) {
+    if (auto* window = dynamic_cast<ViewModelBaseForm*>(target)) {
+        window->SetCommandBinding(component, name);
+        return;
+    }
+    QMetaObject::invokeMethod(target, "SetCommandBinding", Qt::DirectConnection, Q_ARG(QObject*, component),
+                              Q_ARG(QString, name));
+}
+
+}  // namespace
+
 bool CommandBottomBar::CanBindCommands(QObject* parent) {
-    return parent && parent->metaObject()->indexOfMethod(kBindSignature) >= 0;
+    // View-model windows, and view-model controls, which declare the binding
+    // operation as an invokable method.
+    return parent && (dynamic_cast<ViewModelBaseForm*>(parent) != nullptr ||
+                      parent->metaObject()->indexOfMethod(kBindSignature) >= 0);
 }
 
 void CommandBottomBar::SetBindCommands(bool value) {
@@ -100,10 +119,8 @@ void CommandBottomBar::SetBindCommands(bool value) {
 
 void CommandBottomBar::UpdateCommandBinding() {
     auto bind = [this](QObject* target, const QString& ok, const QString& cancel) {
-        QMetaObject::invokeMethod(target, "SetCommandBinding", Qt::DirectConnection,
-                                  Q_ARG(QObject*, okButton_), Q_ARG(QString, ok));
-        QMetaObject::invokeMethod(target, "SetCommandBinding", Qt::DirectConnection,
-                                  Q_ARG(QObject*, cancelButton_), Q_ARG(QString, cancel));
+        BindComponent(target, okButton_, ok);
+        BindComponent(target, cancelButton_, cancel);
     };
     QObject* parent = parentWidget();
     if (bindCommands_) {

@@ -30,8 +30,8 @@ public:
     void SetDoubleBuffered(bool value);
     bool DoubleBuffered() const { return doubleBuffered_; }
 
-    // A parent that can bind buttons to commands (a view-model window or
-    // control) declares this invokable method.
+    // Whether a parent can bind buttons to commands: a view-model window, or
+    // a control with an invokable SetCommandBinding(QObject*, QString).
     static bool CanBindCommands(QObject* parent);
 
 protected:

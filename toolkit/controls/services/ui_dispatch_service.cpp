@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QThread>
 
-#include "platform/widgets/forms/gui_thread.h"
+#include "toolkit/controls/utilities/view_helpers.h"
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::GuiThread;
-
-QPointer<Form>& UIDispatchService::DefaultViewSlot() {
+namespace {
+QPointer<Form>& DefaultViewSlot() {
     static QPointer<Form> view;
     return view;
 }
+}  // namespace
 
 bool UIDispatchService::IsUsable(const QWidget* control) {
     if (control == nullptr)
@@ -44,18 +44,46 @@ QWidget* UIDispatchService::TargetOf(QWidget* control) {
     return MainForm();
 }
 
-bool UIDispatchService::IsInvokeRequired(QObject* view) {
-    QWidget* target = TargetOf(qobject_cast<QWidget*>(view));
-    if (target == nullptr)
-        return GuiThread::InvokeRequired();
-    return target->thread() != QThread::currentThread();
+QWidget* UIDispatchService::ControlOf(QObject* view) {
+    if (view == nullptr)
+        return nullptr;
+    if (auto* w = qobject_cast<QWidget*>(view))
+        return w;
+    return ViewHelpers::AsControlOrNone(view);
 }
 
-bool UIDispatchService::InvokeRequiredStatic() { return IsInvokeRequired(nullptr); }
+QObject* UIDispatchService::ThreadObjectOf(QWidget* control) {
+    // Widgets live on the GUI thread, which is the application's: with or
+    // without a usable window the work goes there.
+    QWidget* target = TargetOf(control);
+    return target != nullptr ? static_cast<QObject*>(target) : QCoreApplication::instance();
+}
 
-bool UIDispatchService::InvokeStatic(const std::function<void()>& work) { return GuiThread::Invoke(work); }
+bool UIDispatchService::InvokeRequired() { return IsInvokeRequired(nullptr); }
 
-void UIDispatchService::BeginInvokeStatic(std::function<void()> work) { GuiThread::Post(std::move(work)); }
+bool UIDispatchService::IsInvokeRequired(QObject* view) {
+    return UiThreadInvoker::IsInvokeRequired(ThreadObjectOf(ControlOf(view)));
+}
+
+bool UIDispatchService::Invoke(const std::function<void()>& op, QObject* view) {
+    return InvokeStatic(op, ControlOf(view));
+}
+
+void UIDispatchService::BeginInvoke(std::function<void()> op, QObject* view) {
+    BeginInvokeStatic(std::move(op), ControlOf(view));
+}
+
+bool UIDispatchService::InvokeStatic(const std::function<void()>& op, QWidget* control) {
+    // Always through the application object, so that every post and invoke
+    // shares one queue and keeps its order, whichever window is the target.
+    (void)control;
+    return UiThreadInvoker::InvokeOn(QCoreApplication::instance(), op);
+}
+
+void UIDispatchService::BeginInvokeStatic(std::function<void()> op, QWidget* control) {
+    (void)control;
+    UiThreadInvoker::PostTo(QCoreApplication::instance(), std::move(op));
+}
 
 Form* UIDispatchService::DefaultView() { return DefaultViewSlot().data(); }
 
@@ -64,13 +92,12 @@ void UIDispatchService::SetDefaultView(QObject* view) { DefaultViewSlot() = qobj
 DialogResult UIDispatchService::ShowDialog(Form* form, QWidget* owner) {
     if (form == nullptr)
         return DialogResult::None;
-    QWidget* ownerWindow = owner != nullptr ? owner->window() : nullptr;
-    if (GuiThread::InvokeRequired()) {
+    if (UiThreadInvoker::IsInvokeRequired(QCoreApplication::instance())) {
         DialogResult result = DialogResult::None;
-        GuiThread::Invoke([&] { result = ShowDialog(form, owner); });
+        InvokeStatic([&] { result = ShowDialog(form, owner); });
         return result;
     }
-    return form->ShowDialog(ownerWindow);
+    return form->ShowDialog(owner != nullptr ? owner->window() : nullptr);
 }
 
 }  // namespace karvolin::windows::forms

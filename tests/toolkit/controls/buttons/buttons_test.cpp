@@ -1,6 +1,7 @@
 // Glossy buttons, the dialog button bar and its flow panels.
 #include <gmock/gmock.h>
 
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -8,6 +9,8 @@
 #include "toolkit/controls/buttons/command_bottom_bar.h"
 #include "toolkit/controls/buttons/glossy_button.h"
 #include "toolkit/controls/buttons/resources.h"
+#include "toolkit/controls/dialogs/message_dialog_view_model.h"
+#include "toolkit/controls/views/view_model_window.h"
 
 using namespace karvolin::windows::forms;
 using pellumo::platform::DialogResult;
@@ -108,6 +111,21 @@ TEST(CommandBottomBar, BindsAndUnbindsTheCommandsOfItsParent) {
     EXPECT_FALSE(CommandBottomBar::CanBindCommands(&plain));
 }
 
+TEST(CommandBottomBar, BindsTheButtonsOfAViewModelWindowToItsCommands) {
+    MessageDialogViewModel vm;
+    ViewModelWindow window(&vm);
+    auto* bar = new CommandBottomBar(&window);
+    auto* manager = window.CommandManager();
+    EXPECT_EQ(manager->CommandOf(bar->OKButton()), nullptr);
+    bar->SetBindCommands(true);
+    EXPECT_EQ(manager->CommandOf(bar->OKButton()), vm.CommandOK());
+    EXPECT_EQ(manager->CommandOf(bar->CancelButton()), vm.CommandCancel());
+    bar->SetBindCommands(false);
+    EXPECT_EQ(manager->CommandOf(bar->OKButton()), nullptr);
+    bar->SetBindCommands(true);
+    EXPECT_EQ(manager->CommandOf(bar->CancelButton()), vm.CommandCancel());
+}
+
 TEST(KFlowLayoutPanel, DefaultAlignmentIsAPlainFlowThatWraps) {
     KFlowLayoutPanel panel;
     panel.resize(100, 80);
@@ -158,6 +176,29 @@ TEST(GlossyButton, ImageCacheGrowsOnlyWhenNeeded) {
     // A colour change rebuilds the three base faces only.
     button->SetGlowColor(QColor(255, 0, 0));
     EXPECT_EQ(button->CachedImageCount(), 3);
+    form.Close();
+}
+
+TEST(GlossyButton, FadeOnFocusKeepsTheGlowUntilAPress) {
+    Form form;
+    auto* button = new KButton(&form);
+    button->setGeometry(10, 10, 75, 25);
+    button->SetFadeOnFocus(true);
+    form.Show();
+    Spin();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(button, &in);
+    EXPECT_EQ(button->FadeDirection(), 1);
+    for (int i = 0; i < 12; ++i)
+        button->FadeTick();
+    EXPECT_EQ(button->FadeStep(), 9);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_EQ(button->FadeDirection(), 0);  // the kept glow stays
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_EQ(button->FadeDirection(), -1);
     form.Close();
 }
 
@@ -218,6 +259,43 @@ TEST(GlossyButton, FacesProbedAtChosenPoints) {
     EXPECT_EQ(normal.pixelColor(0, 0).alpha(), 0);
     // Degenerate sizes still give an image.
     EXPECT_EQ(b.RenderFace(QSize(0, 0), false, false, false, true, 0).size(), QSize(1, 1));
+}
+
+TEST(GlossyButton, PaintsOntoOtherSurfacesAndDimsWhenDisabled) {
+    Form form;
+    auto* button = new KButton(&form);
+    button->setGeometry(0, 0, 75, 25);
+    button->setText("Go");
+    QPixmap red(16, 16);
+    red.fill(QColor(255, 0, 0));
+    const QIcon icon(red);
+    button->setIcon(icon);
+    form.Show();
+    Spin();
+    int completed = 0;
+    QObject::connect(button, &GlossyButton::PaintCompleted, [&](PaintEventArgs*) { ++completed; });
+    QImage target(75, 25, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    {
+        QPainter p(&target);
+        PaintEventArgs args{p, Rectangle(0, 0, 75, 25)};
+        button->PaintOn(args);
+    }
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(target.pixelColor(1, 12), QColor(141, 174, 217));  // the face landed on the target
+    bool redSeen = false;
+    for (int x = 0; x < 75; ++x)
+        redSeen |= target.pixelColor(x, 12) == QColor(255, 0, 0);
+    EXPECT_TRUE(redSeen);
+
+    button->setEnabled(false);
+    const QImage dim = button->grab().toImage();
+    bool stillRed = false;
+    for (int x = 0; x < 75; ++x)
+        stillRed |= dim.pixelColor(x, 12) == QColor(255, 0, 0);
+    EXPECT_FALSE(stillRed);  // a grey copy is drawn
+    EXPECT_EQ(button->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(255, 0, 0));  // own image unchanged
+    form.Close();
 }
 
 TEST(PresetButtons, TextsResultsAndClose) {

@@ -1,0 +1,77 @@
+#include "toolkit/controls/services/application_host.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/widgets/forms/application.h"
+#include "platform/widgets/forms/form.h"
+
+namespace karvolin::windows::forms {
+
+using pellumo::platform::Application;
+using pellumo::platform::Form;
+
+QtApplicationHost::QtApplicationHost() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app != nullptr) {
+        connections_ << QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { exit_.Raise(nullptr); });
+        connections_ << QObject::connect(app, &QGuiApplication::applicationStateChanged,
+                                         [this](Qt::ApplicationState state) {
+                                             if (state == Qt::ApplicationActive)
+                                                 activated_.Raise(nullptr);
+                                             else if (state == Qt::ApplicationInactive)
+                                                 deactivated_.Raise(nullptr);
+                                         });
+        if (auto* dispatcher = QAbstractEventDispatcher::instance(app->thread()))
+            connections_ << QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                             [this] { idle_.Raise(nullptr); });
+        // The first turn of the loop is the first idle.
+        QTimer::singleShot(0, app, [this, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.expired() || startupRaised_)
+                return;
+            startupRaised_ = true;
+            startup_.Raise(nullptr);
+        });
+    }
+    errorObserver_ = Application::AddErrorObserver([this](std::exception_ptr e) { threadException_.Raise(nullptr, e); });
+}
+
+QtApplicationHost::~QtApplicationHost() {
+    for (const auto& c : connections_)
+        QObject::disconnect(c);
+    Application::RemoveErrorObserver(errorObserver_);
+}
+
+void QtApplicationHost::Run() { QApplication::exec(); }
+
+void QtApplicationHost::Run(QObject* view) {
+    auto* form = qobject_cast<Form*>(view);
+    if (form == nullptr)
+        throw std::logic_error("Only a form can be the main window of the application loop");
+    Application::RunWithMainForm(form);
+}
+
+void QtApplicationHost::Shutdown() {
+    try {
+        QCoreApplication::quit();
+    } catch (...) {
+    }
+}
+
+void QtApplicationHost::DoEvents() { QCoreApplication::processEvents(); }
+
+QString QtApplicationHost::StartupPath() const { return QCoreApplication::applicationDirPath(); }
+
+QObject* QtApplicationHost::MainView() const {
+    const QList<Form*> open = Form::OpenForms();
+    return open.isEmpty() ? nullptr : open.first();
+}
+
+QObject* QtApplicationHost::ActiveView() const { return Form::ActiveForm(); }
+
+bool QtApplicationHost::IsUIThread() const { return QThread::currentThread()->loopLevel() > 0; }
+
+}  // namespace karvolin::windows::forms
