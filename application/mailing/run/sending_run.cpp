@@ -273,19 +273,24 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         waitFor([this] { return !isPaused_.load(); });
         if (isStopRequestedOnWorker()) break;
 
+        // The row shows the sending text and the dispatch follows in the
+        // same visit to the UI thread.
         const RowKey key = recipient.Key;
-        if (!onUi([this, key] {
-                host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
-            }))
-            break;
+        auto markSending = [this, key] {
+            host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
+        };
         if (settings.IfSendMAPI) {
-            onUi([this, &recipient] { sendViaMapi(recipient); });
+            onUi([&] {
+                markSending();
+                sendViaMapi(recipient);
+            });
             continue;
         }
         if (settings.IfSMTP) {
             const auto chosen = rotation.Choose(settings);
             if (!chosen) {
-                onUi([this] {
+                onUi([&] {
+                    markSending();
                     host_.ShowErrorMessage(runtext::NoUsableServer());
                     // Ends the run like a stop: once, with no retry after it.
                     {
@@ -300,11 +305,19 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
             }
             ++inProgressCount_;
             const RunServer& server = settings.SMTPServers[*chosen];
-            if (!onUi([this, &recipient, i, &server] { sendViaRelay(recipient, i, server); })) break;
+            if (!onUi([&] {
+                    markSending();
+                    sendViaRelay(recipient, i, server);
+                }))
+                break;
             rotation.CountSent();
         } else {
             ++inProgressCount_;
-            if (!onUi([this, &recipient, i] { sendDirect(recipient, i); })) break;
+            if (!onUi([&] {
+                    markSending();
+                    sendDirect(recipient, i);
+                }))
+                break;
         }
         waitFor([this, threadLimit] { return inProgressCount_.load() < threadLimit; });
     }
