@@ -187,9 +187,11 @@ TEST(RunWithPeers, RelayRotationAuthenticatesPerServer)
     EXPECT_EQ(toA, (QStringList{QStringLiteral("r0@dest0.test"), QStringLiteral("r1@dest1.test"),
                                 QStringLiteral("r5@dest1.test"), QStringLiteral("r6@dest0.test")}));
     EXPECT_EQ(toB, (QStringList{QStringLiteral("r2@dest0.test"), QStringLiteral("r3@dest1.test")}));
-    for (const auto& r : atA) {
-        const QString email = rcptOf(r);
-        expectPersonalised(r, email, email.section(QLatin1Char('@'), 0, 0));
+    for (const auto* list : {&atA, &atB}) {
+        for (const auto& r : *list) {
+            const QString email = rcptOf(r);
+            expectPersonalised(r, email, email.section(QLatin1Char('@'), 0, 0));
+        }
     }
     const FakeRow* failed = f.host.row(QStringLiteral("r4@dest0.test"));
     EXPECT_EQ(failed->image, 6);
