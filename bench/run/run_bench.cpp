@@ -44,7 +44,7 @@ public:
         int image = 0;
     };
     std::vector<Row> rows;
-    RunSettings settings;
+    ClassSettings settings;
     MessageDraft draft;
     int sent = 0;
 
@@ -54,7 +54,7 @@ public:
         return karvolin::windows::UiThreadInvoker::InvokeOn(nullptr, fn);
     }
     void ReloadSettings() override {}
-    RunSettings CurrentRunSettings() const override { return settings; }
+    ClassSettings CurrentSettings() const override { return settings; }
     bool SaveProfile() override { return true; }
     std::vector<RunRecipient> RunRecipients() const override
     {
@@ -112,10 +112,10 @@ Figures runOurs(uint16_t port, int recipients, int threads, const QString& body)
     host.settings.IfSendDirect = false;
     host.settings.IfSMTP = true;
     host.settings.MaxThreads = threads;
-    RunServer server;
+    SmtpServer server;
     server.Host = QStringLiteral("127.0.0.1");
     server.Port = port;
-    host.settings.SMTPServers = {server};
+    host.settings.SMTPServerList = {server};
 
     HostInvoker invoker(host);
     auto client = std::make_unique<ostrelan::net::smtp::SmtpDeliveryClient>(&invoker);

@@ -94,7 +94,7 @@ void FakeHost::ReloadSettings()
     ++reloads;
 }
 
-RunSettings FakeHost::CurrentRunSettings() const
+ClassSettings FakeHost::CurrentSettings() const
 {
     touch();
     return settings;

@@ -40,7 +40,7 @@ public:
     void addRow(const QString& email, bool checked = true, const QString& name = {});
     FakeRow* row(const QString& email);
     void removeRow(const QString& email);
-    RunSettings settings;
+    ClassSettings settings;
     MessageDraft draft;
     bool checkDuplicate = false;
     bool saveResult = true;
@@ -71,7 +71,7 @@ public:
     bool IsUiThread() const override;
     bool InvokeOnUi(const std::function<void()>& fn) override;
     void ReloadSettings() override;
-    RunSettings CurrentRunSettings() const override;
+    ClassSettings CurrentSettings() const override;
     bool SaveProfile() override;
     std::vector<RunRecipient> RunRecipients() const override;
     MessageDraft CurrentMessage() const override;

@@ -139,12 +139,12 @@ TEST(RunWithPeers, RelayRotationAuthenticatesPerServer)
     const uint16_t closedPort = pellumo::testing::freeTcpPort();  // nothing listens there
     RealClientRun f;
     for (int i = 0; i < 7; ++i) f.host.addRow(QStringLiteral("r%1@dest%2.test").arg(i).arg(i % 2));
-    RunSettings& s = f.host.settings;
+    ClassSettings& s = f.host.settings;
     s.IfSendDirect = false;
     s.IfSMTP = true;
     s.MaxThreads = 3;
     auto relay = [](int id, uint16_t port, const char* user, const char* password, int limit) {
-        RunServer r;
+        SmtpServer r;
         r.HostID = id;
         r.Host = QStringLiteral("127.0.0.1");
         r.Port = port;
@@ -155,10 +155,10 @@ TEST(RunWithPeers, RelayRotationAuthenticatesPerServer)
         r.NrPerSession = limit;
         return r;
     };
-    s.SMTPServers = {relay(1, a.port(), "ua", "pa", 2), relay(2, b.port(), "ub", "pb", 2),
+    s.SMTPServerList = {relay(1, a.port(), "ua", "pa", 2), relay(2, b.port(), "ub", "pb", 2),
                      relay(3, closedPort, "uc", "pc", 1)};
-    s.SMTPServers[1].IfSpecifySender = true;
-    s.SMTPServers[1].SenderEmail = QStringLiteral("b-sender@relay.test");
+    s.SMTPServerList[1].IfSpecifySender = true;
+    s.SMTPServerList[1].SenderEmail = QStringLiteral("b-sender@relay.test");
     f.run->CommandStart();
     ASSERT_TRUE(f.settle()) << f.host.log.join(QLatin1Char('\n')).toStdString() << "\nalive "
                             << f.run->workerAlive() << " busy " << f.client.IsBusy() << " inprogress "

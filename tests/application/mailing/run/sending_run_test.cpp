@@ -12,9 +12,9 @@ using namespace karvolin::pellumo::test;
 
 namespace {
 
-RunServer server(int id, bool enabled = true, bool ifLimit = false, int nr = 0)
+SmtpServer server(int id, bool enabled = true, bool ifLimit = false, int nr = 0)
 {
-    RunServer s;
+    SmtpServer s;
     s.HostID = id;
     s.Host = QStringLiteral("relay%1.test").arg(id);
     s.Port = 2500 + id;
@@ -33,7 +33,7 @@ void addRows(FakeHost& host, int n, const QString& domain = QStringLiteral("a.te
 
 TEST(AddressFilters, FirstMatchingFilterInOrder)
 {
-    RunSettings s;
+    ClassSettings s;
     s.EmailBlackList = {QStringLiteral("Bad@X.test")};
     s.NameBlackList = {QStringLiteral("postmaster")};
     s.NoSendList = {QStringLiteral("quiet@x.test")};
@@ -67,7 +67,7 @@ TEST(RelayRotation, LimitsMoveTheRotationOn)
 {
     const struct {
         const char* name;
-        std::vector<RunServer> servers;
+        QList<SmtpServer> servers;
         bool limitPerConn;
         int recipients;
         std::vector<int> expected;  // chosen HostIDs, -1 for none
@@ -82,15 +82,15 @@ TEST(RelayRotation, LimitsMoveTheRotationOn)
         {"empty list", {}, false, 1, {-1}},
     };
     for (const auto& c : cases) {
-        RunSettings s;
-        s.SMTPServers = c.servers;
+        ClassSettings s;
+        s.SMTPServerList = c.servers;
         s.IfLimitPerConn = c.limitPerConn;
         s.LimitPerConn = 5;
         RelayRotation rotation;
         std::vector<int> got;
         for (int i = 0; i < c.recipients; ++i) {
             const auto pos = rotation.Choose(s);
-            got.push_back(pos ? s.SMTPServers[*pos].HostID : -1);
+            got.push_back(pos ? s.SMTPServerList[*pos].HostID : -1);
             if (pos) rotation.CountSent();
         }
         EXPECT_EQ(got, c.expected) << c.name;
@@ -111,7 +111,7 @@ TEST(SenderAddresses, EachModeAsTheTableSays)
     EXPECT_EQ(relay.ShownAddress, QStringLiteral("reply@x.test"));
     EXPECT_EQ(relay.EnvelopeSender, QStringLiteral("from@x.test"));
 
-    RunServer own = server(2);
+    SmtpServer own = server(2);
     own.IfSpecifySender = true;
     own.SenderEmail = QStringLiteral("srv@r.test");
     own.SenderName = QStringLiteral("Server");
@@ -275,15 +275,15 @@ TEST(SendingRun, RelayRotationSettingsPerHandover)
     f.host.settings.IfSendDirect = false;
     f.host.settings.IfSMTP = true;
     f.host.settings.MaxThreads = 4;
-    RunServer a = server(1, true, true, 2);
+    SmtpServer a = server(1, true, true, 2);
     a.IfAuth = true;
     a.UserID = QStringLiteral("ua");
     a.Password = QStringLiteral("pa");
-    RunServer b = server(2);
+    SmtpServer b = server(2);
     b.IfSpecifySender = true;
     b.SenderEmail = QStringLiteral("b@relay.test");
     b.UserID = QStringLiteral("unused");
-    f.host.settings.SMTPServers = {a, b};
+    f.host.settings.SMTPServerList = {a, b};
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
     const auto h = f.client.handovers();
@@ -311,7 +311,7 @@ TEST(SendingRun, NoUsableServerEndsTheRunOnceWithoutRetry)
     f.host.settings.IfSendDirect = false;
     f.host.settings.IfSMTP = true;
     f.host.settings.IfRetryFail = true;
-    f.host.settings.SMTPServers = {server(1, false)};
+    f.host.settings.SMTPServerList = {server(1, false)};
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.host.errors, QStringList{runtext::NoUsableServer()});
@@ -322,7 +322,7 @@ TEST(SendingRun, NoUsableServerEndsTheRunOnceWithoutRetry)
     EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
     EXPECT_EQ(f.host.rows[2].status, runtext::Stopped());
     // The window is not stuck: a later Start runs again.
-    f.host.settings.SMTPServers = {server(2)};
+    f.host.settings.SMTPServerList = {server(2)};
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->sentCount(), 3);
