@@ -22,6 +22,17 @@ bool pumpUntil(const std::function<bool()>& pred, int timeoutMs)
     return pred();
 }
 
+void runOffUi(const std::function<void()>& fn)
+{
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        fn();
+        done = true;
+    });
+    pumpUntil([&] { return done.load(); }, 60000);
+    other.join();
+}
+
 // ---- FakeHost ----------------------------------------------------------------
 
 FakeHost::FakeHost() : ui_(QThread::currentThread())
@@ -329,10 +340,22 @@ RunFixture::~RunFixture()
 {
     EXPECT_EQ(host.offThreadTouches.load(), 0);
     // Let a held client go so that nothing is left waiting on the UI.
-    client.setHold(false);
-    client.release(1000);
+    releaseAll();
     pumpUntil([&] { return !run->workerAlive() && !client.IsBusy(); }, 5000);
     run.reset();
+}
+
+bool RunFixture::startHeld(int handovers)
+{
+    client.setHold(true);
+    run->CommandStart();
+    return pumpUntil([&] { return client.handoverCount() == handovers; });
+}
+
+void RunFixture::releaseAll()
+{
+    client.setHold(false);
+    client.release(1000);
 }
 
 bool RunFixture::settle(int timeoutMs)

@@ -25,6 +25,10 @@ namespace karvolin::pellumo::test {
 // holds; false after the time-out.
 bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
 
+// Runs fn on a thread of its own while this (UI) thread keeps answering its
+// calls; for ending a delivery client whose threads may still call the UI.
+void runOffUi(const std::function<void()>& fn);
+
 struct FakeRow {
     RowKey key = 0;
     QString email, name, company, status, memo, carrier;
@@ -159,6 +163,11 @@ struct RunFixture {
     ~RunFixture();
     karvolin::testkit::ManualTimer* retryTimer() { return timers.Factory().At(0); }
     karvolin::testkit::ManualTimer* autoSaveTimer() { return timers.Factory().At(1); }
+    // Starts a run whose hand-overs wait until released; true once the
+    // first `handovers` of them were made.
+    bool startHeld(int handovers = 1);
+    // Lets every hand-over, present and future, be answered.
+    void releaseAll();
     // Waits for the worker to end and the run to be idle or waiting for retry.
     bool settle(int timeoutMs = 10000);
 };

@@ -95,15 +95,8 @@ struct RealClientRun {
         EXPECT_EQ(host.offThreadTouches.load(), 0);
         run->CommandStop();
         settle(30000);
-        // The client waits for its threads, which may still call the UI
-        // thread: end it elsewhere while this thread keeps answering.
-        std::atomic<bool> gone{false};
-        std::thread ender([&] {
-            clientPtr.reset();
-            gone = true;
-        });
-        pumpUntil([&] { return gone.load(); }, 60000);
-        ender.join();
+        // Its threads may still call the UI thread, which must keep answering.
+        runOffUi([&] { clientPtr.reset(); });
         run.reset();
     }
     bool settle(int timeoutMs = 60000)

@@ -259,8 +259,7 @@ TEST(SendingRun, ThreadLimitHandsOverOnlyAfterAnAnswer)
         EXPECT_EQ(f.client.handoverCount(), expected) << limit;
         f.client.release(1);
         ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == expected + 1; }));
-        f.client.setHold(false);
-        f.client.release(100);
+        f.releaseAll();
         ASSERT_TRUE(f.settle());
         EXPECT_EQ(f.run->sentCount(), 6);
         EXPECT_LE(f.client.maxOutstanding(), expected);
@@ -378,8 +377,7 @@ TEST(SendingRun, StopInterruptsEveryWaitAtOnce)
         EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1) << point;
         EXPECT_EQ(f.host.rows[4].status, runtext::Stopped()) << point;
         EXPECT_EQ(f.host.sendState, PlayState::Stop);
-        f.client.setHold(false);
-        f.client.release(10);
+        f.releaseAll();
         ASSERT_TRUE(f.settle());
         EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1) << "stop reset runs once";
         EXPECT_EQ(f.host.logCount(runtext::FinishedLog()), 0);
@@ -391,9 +389,7 @@ TEST(SendingRun, PauseHoldsTheWorkerAndResumeGoesOn)
 {
     RunFixture f;
     addRows(f.host, 4);
-    f.client.setHold(true);
-    f.run->CommandStart();
-    ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == 1; }));
+    ASSERT_TRUE(f.startHeld(1));
     f.run->CommandPause();
     EXPECT_EQ(f.host.sendState, PlayState::Pause);
     EXPECT_EQ(f.host.rows[3].status, runtext::Paused());
@@ -409,8 +405,7 @@ TEST(SendingRun, PauseHoldsTheWorkerAndResumeGoesOn)
     EXPECT_EQ(f.host.logCount(runtext::Resumed()), 1);
     EXPECT_EQ(f.host.saves, 1);
     EXPECT_EQ(f.run->totalCount(), 4);
-    f.client.setHold(false);
-    f.client.release(10);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->sentCount(), 4);
     EXPECT_EQ(f.host.logCount(runtext::FinishedLog()), 1);
@@ -420,9 +415,7 @@ TEST(SendingRun, PauseThenStopThenStartBeginsANewRun)
 {
     RunFixture f;
     addRows(f.host, 3);
-    f.client.setHold(true);
-    f.run->CommandStart();
-    ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == 1; }));
+    ASSERT_TRUE(f.startHeld(1));
     f.run->CommandPause();
     f.run->CommandStop();
     ASSERT_TRUE(pumpUntil([&] { return !f.run->workerAlive(); }));
@@ -431,8 +424,7 @@ TEST(SendingRun, PauseThenStopThenStartBeginsANewRun)
     f.run->CommandStart();
     EXPECT_EQ(f.host.logCount(runtext::ClientBusyLog()), 1);
     EXPECT_FALSE(f.run->workerAlive());
-    f.client.setHold(false);
-    f.client.release(10);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->sentCount(), 1);
     f.run->CommandStart();
@@ -537,8 +529,7 @@ TEST(SendingRun, RowsFoundByKeyAndGoneRowsAreIgnored)
     // The user removes the first row and re-sorts the rest.
     f.host.removeRow(QStringLiteral("r0@a.test"));
     std::swap(f.host.rows[0], f.host.rows[1]);
-    f.client.setHold(false);
-    f.client.release(10);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->sentCount(), 3);
     EXPECT_EQ(f.run->inProgressCount(), 0);
@@ -551,9 +542,7 @@ TEST(SendingRun, StrayAndRepeatedAnswersDoNotDriveCountersNegative)
 {
     RunFixture f;
     addRows(f.host, 1);
-    f.client.setHold(true);
-    f.run->CommandStart();
-    ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == 1; }));
+    ASSERT_TRUE(f.startHeld(1));
     f.run->OnGroupFinished(QStringLiteral("99"));
     f.run->OnSendError(QStringLiteral("x"), QStringLiteral("junk"));
     EXPECT_EQ(f.run->inProgressCount(), 1);
@@ -563,8 +552,7 @@ TEST(SendingRun, StrayAndRepeatedAnswersDoNotDriveCountersNegative)
     EXPECT_EQ(f.run->failedCount(), 1);
     EXPECT_EQ(f.run->sentCount(), 0);
     EXPECT_EQ(f.host.rows[0].status, QStringLiteral("550 refused"));
-    f.client.setHold(false);
-    f.client.release(1);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->inProgressCount(), 0);
     EXPECT_EQ(f.run->failedCount(), 1);
@@ -574,9 +562,7 @@ TEST(SendingRun, StartWhileTheClientIsBusyOnlyLogs)
 {
     RunFixture f;
     addRows(f.host, 2);
-    f.client.setHold(true);
-    f.run->CommandStart();
-    ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == 1; }));
+    ASSERT_TRUE(f.startHeld(1));
     f.run->CommandStop();
     ASSERT_TRUE(pumpUntil([&] { return !f.run->workerAlive(); }));
     const int reloads = f.host.reloads;
@@ -623,8 +609,7 @@ TEST(SendingRun, AutoSaveDuringARunLeavesTheRunOnItsSnapshot)
     f.host.addRow(QStringLiteral("late@a.test"));
     ASSERT_TRUE(f.autoSaveTimer()->Fire());
     EXPECT_EQ(f.host.saves, 2);
-    f.client.setHold(false);
-    f.client.release(10);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.client.handoverCount(), 2);
     EXPECT_EQ(f.run->totalCount(), 2);
