@@ -144,6 +144,27 @@ Figures runOurs(uint16_t port, int messages, int concurrency, const std::string&
     return f;
 }
 
+// The same dialogues one after the other on the calling thread (Send): what
+// the handing over between threads costs shows as the difference.
+Figures runSynchronous(uint16_t port, int messages, const std::string& body) {
+    smtp::SmtpDeliveryClient client;
+    client.SetUseRelay(true);
+    client.SetRelayHost("127.0.0.1");
+    client.SetPort(port);
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_SELF, &before);
+    auto start = Clock::now();
+    Figures f;
+    for (int i = 0; i < messages; ++i) {
+        core::MemoryStream stream(body);
+        if (!client.Send({"r" + std::to_string(i) + "@b.test"}, "bench@a.test", stream)) ++f.failed;
+    }
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    ::getrusage(RUSAGE_SELF, &after);
+    f.cpu = cpuSeconds(after) - cpuSeconds(before);
+    return f;
+}
+
 Figures runSmtpSource(const std::string& program, uint16_t port, int messages, int concurrency) {
     Figures f;
     auto start = Clock::now();
@@ -190,17 +211,25 @@ int main(int argc, char** argv) {
         runOurs(port, std::min(messages, 200), c, body);  // warm-up
         // The sink is shared and loopback timing wanders: three alternating
         // rounds, the best of each side.
-        Figures ours, theirs;
+        Figures ours, theirs, sync;
         for (int round = 0; round < 3; ++round) {
             Figures o = runOurs(port, messages, c, body);
             Figures t = runSmtpSource(source, port, messages, c);
             if (round == 0 || o.seconds < ours.seconds) ours = o;
             if (round == 0 || t.seconds < theirs.seconds) theirs = t;
+            if (c == 1) {
+                Figures y = runSynchronous(port, messages, body);
+                if (round == 0 || y.seconds < sync.seconds) sync = y;
+            }
         }
         double oursRate = messages / ours.seconds, theirRate = messages / theirs.seconds;
         std::printf("%-12d %14.0f %14.0f %8.2f %16.1f %16.1f\n", c, oursRate, theirRate, oursRate / theirRate,
                     ours.cpu / messages * 1e6, theirs.cpu / messages * 1e6);
-        if (ours.failed || theirs.failed) {
+        if (c == 1)
+            std::printf("%-12s %14.0f %14s %8.2f %16.1f   (Send on one thread, no hand-over)\n", "1 sync",
+                        messages / sync.seconds, "", (messages / sync.seconds) / theirRate,
+                        sync.cpu / messages * 1e6);
+        if (ours.failed || theirs.failed || sync.failed) {
             std::printf("  failures: ours %d, smtp-source %d\n", ours.failed, theirs.failed);
             status = 1;
         }
