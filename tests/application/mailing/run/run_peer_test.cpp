@@ -274,6 +274,14 @@ TEST(RunWithPeers, DefaultClientModeWithoutAProgramFailsEveryRecipientAtLogon)
     EXPECT_TRUE(f.host.retryTimerRunning());
     f.run->CommandStop();
     EXPECT_FALSE(f.host.retryTimerRunning());
+    // A delivery run after it starts clean.
+    f.host.settings.IfSendMAPI = false;
+    f.host.settings.IfSendDirect = true;
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.run->sentCount(), 2);
+    EXPECT_EQ(f.run->inProgressCount(), 0);
+    EXPECT_EQ(f.client.handoverCount(), 2);
 }
 
 }  // namespace

@@ -349,6 +349,21 @@ TEST(SendingRun, ThrottlePausesBeforeEachLaterGroup)
     EXPECT_EQ(at, (std::vector<int>{3, 6}));
 }
 
+TEST(SendingRun, StopRightAfterStartHandsNothingOver)
+{
+    RunFixture f;
+    addRows(f.host, 3);
+    f.run->CommandStop();  // idle: nothing to stop
+    EXPECT_TRUE(f.host.sendingStates.empty());
+    f.run->CommandStart();
+    f.run->CommandStop();  // before the worker's first visit to the UI thread
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.client.handoverCount(), 0);
+    EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
+    for (const FakeRow& r : f.host.rows) EXPECT_EQ(r.status, runtext::Stopped());
+    EXPECT_FALSE(f.host.sending());
+}
+
 TEST(SendingRun, StopInterruptsEveryWaitAtOnce)
 {
     // Throttle delay of an hour, thread-limit wait with no answer, pause.
