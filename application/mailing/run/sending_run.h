@@ -36,9 +36,16 @@ struct OutgoingMessage {
 
 using ComposeFunction = std::function<ostrelan::net::core::MemoryStream(const OutgoingMessage&)>;
 
+//   SendingRun run(host, clientAdapter, nullptr);   // nullptr: the MIME composer
+//   clientAdapter.Subscribe(run);                     // the client's six events
+//   run.CommandStart();                               // from the Start command
 class SendingRun {
 public:
     SendingRun(ISendingRunHost& host, IDeliveryClient& client, ComposeFunction compose);
+    // Asks a live worker to stop and waits for it; a worker inside a call to
+    // the UI thread only returns once that call ran or was abandoned, so do
+    // not destroy a run with a live worker from the UI thread unless the
+    // dispatch abandons calls (as it does once the application quits).
     ~SendingRun();
     SendingRun(const SendingRun&) = delete;
     SendingRun& operator=(const SendingRun&) = delete;
