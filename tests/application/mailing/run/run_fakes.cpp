@@ -1,5 +1,6 @@
 #include "run_fakes.h"
 
+#include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
 
 namespace karvolin::pellumo::test {
@@ -200,7 +201,7 @@ void FakeHost::AppendLog(const QString& text)
 void FakeHost::ShowErrorMessage(const QString& text)
 {
     touch();
-    errors.append(text);
+    karvolin::windows::MessageService::Error(text, QStringLiteral("Pellumo"));
 }
 
 void FakeHost::SetStatusMessage(const QString& text)

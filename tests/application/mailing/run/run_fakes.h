@@ -5,6 +5,7 @@
 #include "foundation/viewmodel/timer_factory.h"
 #include "tests/testkit/manual_dispatch.h"
 #include "tests/testkit/manual_timer.h"
+#include "tests/testkit/scripted_services.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -58,7 +59,6 @@ public:
     int counterUpdates = 0;
     QString statusMessage, statusState;
     PlayState sendState = PlayState::Stop;
-    QStringList errors;
     int retryStarts = 0;
     // The view model's two timers, made by the UI timer factory.
     std::unique_ptr<karvolin::framework::ITimer> retryTimer;
@@ -154,6 +154,7 @@ private:
 struct RunFixture {
     karvolin::testkit::ScopedManualTimers timers;
     karvolin::testkit::ScopedManualDispatch ui;
+    karvolin::testkit::ScopedScriptedMessages messages;
     FakeHost host;
     FakeClient client{host};
     std::vector<OutgoingMessage> composed;
@@ -161,6 +162,12 @@ struct RunFixture {
 
     RunFixture();
     ~RunFixture();
+    QStringList errors()
+    {
+        QStringList out;
+        for (const auto& m : messages.Service().OfKind(karvolin::testkit::MessageKind::Error)) out << m.Text;
+        return out;
+    }
     karvolin::testkit::ManualTimer* retryTimer() { return timers.Factory().At(0); }
     karvolin::testkit::ManualTimer* autoSaveTimer() { return timers.Factory().At(1); }
     // Starts a run whose hand-overs wait until released; true once the

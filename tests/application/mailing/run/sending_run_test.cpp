@@ -313,7 +313,7 @@ TEST(SendingRun, NoUsableServerEndsTheRunOnceWithoutRetry)
     f.host.settings.SMTPServerList = {server(1, false)};
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
-    EXPECT_EQ(f.host.errors, QStringList{runtext::NoUsableServer()});
+    EXPECT_EQ(f.errors(), QStringList{runtext::NoUsableServer()});
     EXPECT_EQ(f.client.handoverCount(), 0);
     EXPECT_FALSE(f.host.sending());
     EXPECT_FALSE(f.host.retryTimerRunning());
