@@ -1,5 +1,6 @@
 #include "run_fakes.h"
 
+#include "foundation/viewmodel/dialog_services.h"
 #include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
 
@@ -116,7 +117,10 @@ bool FakeHost::SaveProfile()
 {
     touch();
     ++saves;
-    if (!saveResult) return false;
+    if (profilePath.isEmpty()) {
+        profilePath = karvolin::windows::DialogServices::AskSaveFile(QStringLiteral("Profiles (*.pml)"));
+        if (profilePath.isEmpty()) return false;
+    }
     stored_.clear();
     for (const FakeRow& r : rows)
         stored_.push_back({r.key, r.checked, {r.email, r.name, r.company, r.status, r.memo}});

@@ -48,7 +48,8 @@ public:
     ClassSettings settings;
     MessageDraft draft;
     bool checkDuplicate = false;
-    bool saveResult = true;
+    // Empty: the profile is untitled and a save asks for a file first.
+    QString profilePath = QStringLiteral("/profiles/campaign.pml");
     SendingRun* run = nullptr;
 
     std::vector<FakeRow> rows;
@@ -155,6 +156,7 @@ struct RunFixture {
     karvolin::testkit::ScopedManualTimers timers;
     karvolin::testkit::ScopedManualDispatch ui;
     karvolin::testkit::ScopedScriptedMessages messages;
+    karvolin::testkit::ScopedScriptedDialogs dialogs;
     FakeHost host;
     FakeClient client{host};
     std::vector<OutgoingMessage> composed;

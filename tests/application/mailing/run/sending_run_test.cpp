@@ -141,11 +141,17 @@ TEST(SendingRun, CancelledSaveStartsNothing)
 {
     RunFixture f;
     addRows(f.host, 2);
-    f.host.saveResult = false;
+    f.host.profilePath.clear();
+    f.dialogs.Service().QueueCancel();
     f.run->CommandStart();
     EXPECT_FALSE(f.run->workerAlive());
     EXPECT_EQ(f.host.saves, 1);
     EXPECT_EQ(f.host.rows[0].status, QString());
+    // Answered with a file, the next Start runs.
+    f.dialogs.Service().QueueFiles({QStringLiteral("/profiles/new.pml")});
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.run->sentCount(), 2);
 }
 
 TEST(SendingRun, DirectRunSendsEveryCheckedRecipientAndFinishesOnce)
