@@ -37,9 +37,9 @@ const QList<SecretRule>& secretRules() {
         // <Password>...</Password> and the like
         {RE(QStringLiteral(R"(<(\w*(?:password|passwd|secret|token)\w*)>[^<]*</\1>)"), opts),
          QStringLiteral(R"(<\1>***</\1>)")},
-        // password=..., token: "...", secret is ...
-        {RE(QStringLiteral(R"(\b(\w*(?:password|passwd|passphrase|pwd|secret|token|api[_\-]?key|access[_\-]?key|)"
-                           R"(private[_\-]?key|credentials?)|pass)(\s*[:=]\s*|\s+is\s+)("[^"]*"|'[^']*'|[^\s,;&]+))"),
+        // password=..., "token": "...", secret is ...
+        {RE(QStringLiteral(R"(\b((?:\w*(?:password|passwd|passphrase|pwd|secret|token|api[_\-]?key|access[_\-]?key|)"
+                           R"(private[_\-]?key|credentials?)|pass)["']?)(\s*[:=]\s*|\s+is\s+)("[^"]*"|'[^']*'|[^\s,;&]+))"),
             opts),
          QStringLiteral(R"(\1\2***)")},
     };
