@@ -10,7 +10,7 @@ namespace pellumo {
 PlaceholderMainWindow::PlaceholderMainWindow() {
     SetText(QStringLiteral("Pellumo"));
     setWindowIcon(karvolin::pellumo::PellumoAppContext::Default().AppIcon());
-    SetStartPosition(pellumo::platform::FormStartPosition::CenterScreen);
+    SetStartPosition(::pellumo::platform::FormStartPosition::CenterScreen);
     resize(568, 470);
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(QStringLiteral("The campaign window is not built yet."), this);

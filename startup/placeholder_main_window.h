@@ -5,7 +5,7 @@
 
 namespace pellumo {
 
-class PlaceholderMainWindow : public pellumo::platform::Form {
+class PlaceholderMainWindow : public ::pellumo::platform::Form {
     Q_OBJECT
 public:
     PlaceholderMainWindow();

@@ -18,8 +18,8 @@ namespace karvolin::appframework {
 
 using framework::ExceptionReporter;
 using framework::TraceLog;
-using pellumo::platform::Application;
-using pellumo::platform::DialogResult;
+using ::pellumo::platform::Application;
+using ::pellumo::platform::DialogResult;
 
 namespace {
 

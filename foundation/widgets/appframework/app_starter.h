@@ -31,7 +31,7 @@ namespace karvolin::appframework {
 class AppStarter : public QObject {
     Q_OBJECT
 public:
-    using Form = pellumo::platform::Form;
+    using Form = ::pellumo::platform::Form;
 
     // What Run answers: the main window closed; the error report ended the
     // application; no main window could be made.
