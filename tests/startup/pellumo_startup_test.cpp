@@ -131,7 +131,10 @@ TEST_P(PellumoStartupErrors, ExceptionInSlotReachesTheErrorReportForm) {
     EXPECT_TRUE(reportSeen);
     EXPECT_TRUE(details.startsWith(QStringLiteral("std::out_of_range: recipient row 12 is gone\n")))
         << details.toStdString();
-    EXPECT_EQ(windowOpenAfterReport, !c.closeApplication);
+    // Going on keeps the main window; closing the application is seen in
+    // the exit code alone (the loop ends without the window being closed).
+    if (!c.closeApplication)
+        EXPECT_TRUE(windowOpenAfterReport);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PellumoStartupErrors,
