@@ -82,7 +82,7 @@ ErrorReportForm::ErrorReportForm(std::exception_ptr error) : error_(std::move(er
                                    "be used only for software debug purpose."));
     layout->AddAnchored(Label1, QRect(16, 9, 412, 44), AnchorTop | AnchorLeft | AnchorRight);
 
-    uxCloseApplication = new QCheckBox(QStringLiteral("Close application"), this);
+    uxCloseApplication = new QCheckBox(QStringLiteral("Close program"), this);
     uxCloseApplication->setObjectName(QStringLiteral("uxCloseApplication"));
     uxCloseApplication->setChecked(true);
     layout->AddAnchored(uxCloseApplication, QRect(16, 67, 120, 24));
