@@ -202,17 +202,23 @@ void AddRoundedTop(GraphicsPath& p, float L, float T, float W, int k) {
     p.AddArc(L + W - d, T, d, d, 270, 90);
 }
 
-}  // namespace
-
-GraphicsPath RoundedPaths::CreateRounded(const Rectangle& r, int k) {
-    const float L = float(r.Left()), T = float(r.Top()), W = float(r.Width), H = float(r.Height), d = 2.0f * k;
-    GraphicsPath p;
-    AddRoundedTop(p, L, T, W, k);
+// The right side, the two bottom arcs with the bottom edge, and the left side.
+void AddRoundedBottom(GraphicsPath& p, float L, float T, float W, float H, int k) {
+    const float d = 2.0f * k;
     p.AddLine(L + W, T + k, L + W, T + H - k);
     p.AddArc(L + W - d, T + H - d, d, d, 0, 90);
     p.AddLine(L + W - k, T + H, L + k, T + H);
     p.AddArc(L, T + H - d, d, d, 90, 90);
     p.AddLine(L, T + H - k, L, T + k);
+}
+
+}  // namespace
+
+GraphicsPath RoundedPaths::CreateRounded(const Rectangle& r, int k) {
+    const float L = float(r.Left()), T = float(r.Top()), W = float(r.Width), H = float(r.Height);
+    GraphicsPath p;
+    AddRoundedTop(p, L, T, W, k);
+    AddRoundedBottom(p, L, T, W, H, k);
     p.CloseFigure();
     return p;
 }
@@ -229,14 +235,10 @@ GraphicsPath RoundedPaths::CreateTopRounded(const Rectangle& r, int k) {
 }
 
 GraphicsPath RoundedPaths::CreateBottomRounded(const Rectangle& r, int k) {
-    const float L = float(r.Left()), T = float(r.Top()), W = float(r.Width), H = float(r.Height), d = 2.0f * k;
+    const float L = float(r.Left()), T = float(r.Top()), W = float(r.Width), H = float(r.Height);
     GraphicsPath p;
     p.AddLine(L + k, T, L + W - k, T);
-    p.AddLine(L + W, T + k, L + W, T + H - k);
-    p.AddArc(L + W - d, T + H - d, d, d, 0, 90);
-    p.AddLine(L + W - k, T + H, L + k, T + H);
-    p.AddArc(L, T + H - d, d, d, 90, 90);
-    p.AddLine(L, T + H - k, L, T + k);
+    AddRoundedBottom(p, L, T, W, H, k);
     p.CloseFigure();
     return p;
 }

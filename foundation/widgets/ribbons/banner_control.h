@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,7 @@ public:
     void SetDescription(const QString& description);
     QImage Image() const { return image_; }
     void SetImage(const QImage& image);
+    void SetImage(const QPixmap& image) { SetImage(image.toImage()); }
 
     // Where the parts go for the current size (also used by paintEvent).
     QRect ImageRect() const;

@@ -1,6 +1,7 @@
 // Glossy buttons, the dialog button bar and its flow panels.
 #include <gmock/gmock.h>
 
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -178,6 +179,29 @@ TEST(GlossyButton, ImageCacheGrowsOnlyWhenNeeded) {
     form.Close();
 }
 
+TEST(GlossyButton, FadeOnFocusKeepsTheGlowUntilAPress) {
+    Form form;
+    auto* button = new KButton(&form);
+    button->setGeometry(10, 10, 75, 25);
+    button->SetFadeOnFocus(true);
+    form.Show();
+    Spin();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(button, &in);
+    EXPECT_EQ(button->FadeDirection(), 1);
+    for (int i = 0; i < 12; ++i)
+        button->FadeTick();
+    EXPECT_EQ(button->FadeStep(), 9);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_EQ(button->FadeDirection(), 0);  // the kept glow stays
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_EQ(button->FadeDirection(), -1);
+    form.Close();
+}
+
 TEST(GlossyButton, PressedOnlyWhileHeldOverTheButton) {
     Form form;
     auto* button = new KButton(&form);
@@ -235,6 +259,43 @@ TEST(GlossyButton, FacesProbedAtChosenPoints) {
     EXPECT_EQ(normal.pixelColor(0, 0).alpha(), 0);
     // Degenerate sizes still give an image.
     EXPECT_EQ(b.RenderFace(QSize(0, 0), false, false, false, true, 0).size(), QSize(1, 1));
+}
+
+TEST(GlossyButton, PaintsOntoOtherSurfacesAndDimsWhenDisabled) {
+    Form form;
+    auto* button = new KButton(&form);
+    button->setGeometry(0, 0, 75, 25);
+    button->setText("Go");
+    QPixmap red(16, 16);
+    red.fill(QColor(255, 0, 0));
+    const QIcon icon(red);
+    button->setIcon(icon);
+    form.Show();
+    Spin();
+    int completed = 0;
+    QObject::connect(button, &GlossyButton::PaintCompleted, [&](PaintEventArgs*) { ++completed; });
+    QImage target(75, 25, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    {
+        QPainter p(&target);
+        PaintEventArgs args{p, Rectangle(0, 0, 75, 25)};
+        button->PaintOn(args);
+    }
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(target.pixelColor(1, 12), QColor(141, 174, 217));  // the face landed on the target
+    bool redSeen = false;
+    for (int x = 0; x < 75; ++x)
+        redSeen |= target.pixelColor(x, 12) == QColor(255, 0, 0);
+    EXPECT_TRUE(redSeen);
+
+    button->setEnabled(false);
+    const QImage dim = button->grab().toImage();
+    bool stillRed = false;
+    for (int x = 0; x < 75; ++x)
+        stillRed |= dim.pixelColor(x, 12) == QColor(255, 0, 0);
+    EXPECT_FALSE(stillRed);  // a grey copy is drawn
+    EXPECT_EQ(button->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(255, 0, 0));  // own image unchanged
+    form.Close();
 }
 
 TEST(PresetButtons, TextsResultsAndClose) {
