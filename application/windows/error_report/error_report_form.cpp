@@ -120,9 +120,16 @@ ErrorReportForm::ErrorReportForm(std::exception_ptr error) : error_(std::move(er
     }
 }
 
-ErrorReportForm::~ErrorReportForm() {
-    if (reply_)
-        reply_->abort();
+ErrorReportForm::~ErrorReportForm() { DropSend(); }
+
+void ErrorReportForm::DropSend() {
+    // A send still under way when the form goes is dropped without a word.
+    if (QNetworkReply* reply = reply_.data()) {
+        reply_ = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
 }
 
 void ErrorReportForm::OnLoad() {
@@ -133,6 +140,7 @@ void ErrorReportForm::OnLoad() {
 }
 
 void ErrorReportForm::OnFormClosed(::pellumo::platform::FormClosedEventArgs& e) {
+    DropSend();
     if (uxCloseApplication->isChecked())
         SetDialogResult(DialogResult::Abort);
     else if (GetDialogResult() == DialogResult::None)

@@ -68,6 +68,7 @@ protected:
 
 private:
     void OnReplyFinished();
+    void DropSend();
 
     std::exception_ptr error_;
     std::optional<QUrl> endpoint_;

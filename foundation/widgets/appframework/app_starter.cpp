@@ -76,6 +76,8 @@ int AppStarter::Run(const QStringList& arguments) {
         ownApplication = std::make_unique<Application>(programArguments->argc, programArguments->argv);
     } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         throw std::logic_error("The application starter needs a widget application object");
+    } else if (qobject_cast<Application*>(QCoreApplication::instance()) == nullptr) {
+        TraceLog::Write(QStringLiteral("application object of another kind: errors in event handlers are not caught"));
     }
     AppContextCommon::ApplyToApplication();
     // Only the main window's close ends the run (or an Abort, or a quit).
@@ -180,6 +182,10 @@ void AppStarter::RunLoop(Form* form) {
 void AppStarter::HandleUnexpectedError(std::exception_ptr error) {
     if (!error)
         return;
+    if (QCoreApplication::instance() == nullptr) {
+        ExceptionReporter::Report(error);
+        return;
+    }
     if (QThread::currentThread() != qApp->thread()) {
         QPointer<AppStarter> self(this);
         QMetaObject::invokeMethod(

@@ -279,6 +279,34 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ErrorReportFailures,
                                            FailCase{"NoAnswer", "silent", "no answer"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ErrorReportTest, ClosingWhileSendingDropsTheSendWithoutAWord) {
+    Responder responder("silent");
+    ASSERT_TRUE(responder.ready);
+    ErrorReportSettings::Default().SetEndpoint(responder.address());
+    ScopedScriptedMessages messages;
+    int finished = 0;
+    {
+        ErrorReportForm form(failure("x"));
+        QObject::connect(&form, &ErrorReportForm::SendFinished, [&] { ++finished; });
+        form.SetRequestTimeout(300);
+        form.uxCloseApplication->setChecked(false);
+        form.show();
+        form.uxSendReport->click();
+        // Wait (bounded) until the responder holds the request, then close.
+        for (int i = 0; i < 400 && !responder.process.waitForOutput("\"method\"", std::chrono::milliseconds(5)); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(form.IsSending());
+        form.close();
+        EXPECT_FALSE(form.IsSending());
+        // Past the request's time-out: nothing may come back to the user.
+        QEventLoop loop;
+        QTimer::singleShot(600, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(messages.Service().Asked().isEmpty());
+}
+
 TEST(ErrorReportBody, NonAsciiBecomesQuestionMarksAndIsPercentEncoded) {
     EXPECT_EQ(ErrorReportForm::BuildBody(QStringLiteral("a b&c=d\u00e9\U0001F600\n")),
               QByteArray("report=a%20b%26c%3Dd%3F%3F%0A"));
