@@ -370,6 +370,24 @@ TEST(SendingRun, StopRightAfterStartHandsNothingOver)
     EXPECT_FALSE(f.host.sending());
 }
 
+TEST(SendingRun, HugeAndNegativeSecondsNeitherOverflowNorHang)
+{
+    RunFixture f;
+    addRows(f.host, 3);
+    f.host.settings.IfLimitPerConn = true;
+    f.host.settings.LimitPerConn = 1;
+    f.host.settings.PerConnDelay = -5;
+    f.host.settings.IfRetryFail = true;
+    f.host.settings.RetryFail = 2000000000;
+    f.client.failures["r2@a.test"] = "451 later";
+    f.run->setSecondMs(1000);
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.run->sentCount(), 2);
+    EXPECT_TRUE(f.host.retryTimerRunning());
+    EXPECT_GT(f.host.retryPeriodMs(), 0);
+}
+
 TEST(SendingRun, StopInterruptsEveryWaitAtOnce)
 {
     // Throttle delay of an hour, thread-limit wait with no answer, pause.
