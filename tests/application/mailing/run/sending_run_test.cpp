@@ -4,6 +4,7 @@
 #include "application/mailing/run/relay_rotation.h"
 #include "application/mailing/run/run_texts.h"
 #include "application/mailing/run/sender_addresses.h"
+#include "tests/peers/mime_check.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,23 @@ TEST(SendingRun, HtmlFormatCarriesTheBodyTwiceAndOnlyExistingAttachments)
     ASSERT_EQ(f.composed.size(), 1u);
     EXPECT_EQ(f.composed[0].AlternateBody, f.composed[0].Body);
     EXPECT_EQ(f.composed[0].Attachments, QStringList{QStringLiteral(PELLUMO_SOURCE_DIR "/CMakeLists.txt")});
+}
+
+TEST(SendingRun, PersonalisedValuesCannotAddHeaders)
+{
+    RunFixture f;
+    f.host.addRow(QStringLiteral("eve@a.test"), true, QStringLiteral("Eve\r\nBcc: spy@x.test"));
+    f.host.draft.Sender.FromName = QStringLiteral("[NAME]");
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    ASSERT_EQ(f.client.handoverCount(), 1);
+    const auto check = pellumo::testing::checkMime(f.client.handovers()[0].message, "none");
+    ASSERT_TRUE(check.ran) << check.error;
+    EXPECT_EQ(check.number("defects.count"), 0);
+    EXPECT_FALSE(check.has("headers.bcc.count"));
+    EXPECT_EQ(check.text("headers.from.0.address"), "sender@example.test");
+    EXPECT_EQ(check.text("headers.to.0.address"), "eve@a.test");
+    EXPECT_EQ(check.text("headers.subject").substr(0, 9), "Hello Eve");
 }
 
 TEST(SendingRun, FilteredAndFailedRecipientsAreCountedAndTheRunStillEnds)
