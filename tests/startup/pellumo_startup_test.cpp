@@ -27,7 +27,7 @@ using karvolin::pellumo::PellumoAppContext;
 using karvolin::windows::forms::ToolkitStartup;
 using pellumo::PellumoStartup;
 using pellumo::Resources;
-using pellumo::platform::Form;
+using ::pellumo::platform::Form;
 
 QRgb centre(const QIcon& icon) { return icon.pixmap(64).toImage().pixel(32, 40); }
 

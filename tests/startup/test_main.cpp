@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     pellumo::testing::TempDir settings;
     karvolin::windows::ApplicationSettingsBaseCommon::SetStorageFileForTests(
         QString::fromStdString(settings.file("settings.ini")));
-    pellumo::platform::Application app(argc, argv);
+    ::pellumo::platform::Application app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -68,13 +68,13 @@ void ItemsViewModel::SetItemsObject(const QVariant& items) {
     SetItems(items.canConvert<std::shared_ptr<List>>() ? items.value<std::shared_ptr<List>>() : nullptr);
 }
 
-pellumo::platform::Form* ShowTimingProbe(pellumo::platform::Form* form) {
+::pellumo::platform::Form* ShowTimingProbe(::pellumo::platform::Form* form) {
     if (form == nullptr)
         return form;
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(form, &pellumo::platform::Form::Shown, form, [clock, connection] {
+    *connection = QObject::connect(form, &::pellumo::platform::Form::Shown, form, [clock, connection] {
         QObject::disconnect(*connection);
         karvolin::windows::MessageService::Info(QStringLiteral("%1 ms").arg(clock->elapsed()),
                                                QStringLiteral("Timing"));

@@ -104,7 +104,7 @@ private:
 
 // Diagnostics: shows, in a message box, how long a form took from this call
 // to its first show. Returns the form unchanged.
-pellumo::platform::Form* ShowTimingProbe(pellumo::platform::Form* form);
+::pellumo::platform::Form* ShowTimingProbe(::pellumo::platform::Form* form);
 
 }  // namespace karvolin::windows::forms
 

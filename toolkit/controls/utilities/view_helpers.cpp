@@ -7,7 +7,7 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::Form;
+using ::pellumo::platform::Form;
 
 QObject* ViewHelpers::HeldView(QObject* holder) {
     if (holder == nullptr)

@@ -30,7 +30,7 @@ using karvolin::pellumo::ErrorReportForm;
 using karvolin::pellumo::ErrorReportSettings;
 using karvolin::testkit::MessageKind;
 using karvolin::testkit::ScopedScriptedMessages;
-using pellumo::platform::DialogResult;
+using ::pellumo::platform::DialogResult;
 using ::testing::HasSubstr;
 using ::testing::Not;
 

@@ -25,8 +25,8 @@ using karvolin::appframework::AppContextCommonGeneric;
 using karvolin::appframework::AppStarter;
 using karvolin::appframework::ExceptionText;
 using karvolin::windows::forms::ToolkitStartup;
-using pellumo::platform::DialogResult;
-using pellumo::platform::Form;
+using ::pellumo::platform::DialogResult;
+using ::pellumo::platform::Form;
 
 // A starter whose main window and error form the test scripts.
 class ScriptedStarter : public AppStarter {
@@ -196,7 +196,7 @@ TEST(AppStarter, ErrorOfAWorkerThreadIsShownOnTheUiThread) {
     starter.errorAnswer = DialogResult::Abort;
     starter.onShown = [&](Form*) {
         std::thread worker([] {
-            pellumo::platform::Application::ReportUnexpected(
+            ::pellumo::platform::Application::ReportUnexpected(
                 std::make_exception_ptr(std::runtime_error("worker failed")));
         });
         worker.join();

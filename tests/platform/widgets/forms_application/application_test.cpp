@@ -11,7 +11,7 @@
 #include "foundation/viewmodel/ui_dispatch_service.h"
 #include "platform/widgets/forms/application.h"
 
-using pellumo::platform::Application;
+using ::pellumo::platform::Application;
 
 namespace {
 

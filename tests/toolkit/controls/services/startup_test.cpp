@@ -102,7 +102,7 @@ TEST(ViewAdapterFactory, KindsOfViews) {
     b->SetDialogResult(true);
     EXPECT_EQ(b->DialogResult(), std::optional<bool>(true));
     a->SetDialogResult(std::nullopt);
-    EXPECT_EQ(form.GetDialogResult(), pellumo::platform::DialogResult::Ignore);
+    EXPECT_EQ(form.GetDialogResult(), ::pellumo::platform::DialogResult::Ignore);
     int closed = 0;
     a->Closed().Add([&](QObject*) { ++closed; });
     b->Closed().Add([&](QObject*) { ++closed; });
