@@ -99,6 +99,8 @@ void ComponentCommandManager::SetCommandBinding(QObject* component, const Member
     if (!component)
         return;
     RemoveCommandBinding(component);
+    if (binding.Member.isEmpty())
+        return;  // an empty member only removes the binding
     Entry e;
     e.component = component;
     e.binding = binding;

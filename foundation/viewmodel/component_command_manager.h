@@ -52,6 +52,7 @@ public:
     bool AvailabilityDrivesEnabled() const { return drivesEnabled_; }
     void SetAvailabilityDrivesEnabled(bool on);
 
+    // Binds (or re-binds) a component; an empty member removes its binding.
     void SetCommandBinding(QObject* component, const QString& member);
     void SetCommandBinding(QObject* component, const MemberBinding& binding);
     void RemoveCommandBinding(QObject* component);

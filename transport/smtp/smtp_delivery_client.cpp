@@ -87,7 +87,9 @@ SmtpDeliveryClient::~SmtpDeliveryClient() {
     if (dispatcher_.joinable()) dispatcher_.join();
     std::vector<std::thread> rest;
     {
-        std::lock_guard lock(workMutex_);
+        std::unique_lock lock(workMutex_);
+        for (auto& t : threads_) t->assigned.notify_all();
+        workChanged_.wait(lock, [&] { return threads_.empty(); });
         rest.swap(finished_);
     }
     for (auto& t : rest)
@@ -311,16 +313,29 @@ void SmtpDeliveryClient::dispatcherLoop() {
 
 bool SmtpDeliveryClient::startWorker(std::vector<std::string> group, std::shared_ptr<const Job> job) {
     uint64_t id = nextWorkerId_++;
+    workers_[id] = job->tag;
+    Assignment a{id, std::move(group), std::move(job)};
+    if (!idle_.empty()) {
+        WorkerThread* t = idle_.back();
+        idle_.pop_back();
+        t->next = std::move(a);
+        t->assigned.notify_one();
+        return true;
+    }
     try {
-        // The worker first takes the work lock (held by our caller), so its
-        // entry is complete before it runs.
-        workers_[id].thread = std::thread(&SmtpDeliveryClient::runWorker, this, id, group, job);
+        auto t = std::make_unique<WorkerThread>();
+        WorkerThread* self = t.get();
+        threads_.push_back(std::move(t));
+        // The thread takes the work lock (held by our caller) before it
+        // runs, so its entries are complete by then.
+        self->thread = std::thread(&SmtpDeliveryClient::workerLoop, this, self, a);
         return true;
     } catch (const std::exception& e) {
         workers_.erase(id);
-        // Reported by a short-lived thread of its own: the caller holds the lock.
-        SendErrorEventArgs error{SMTP_ErrorType::UnKnown, std::move(group),
-                                 std::string("Cannot start a worker: ") + e.what(), job->tag};
+        if (!threads_.empty() && !threads_.back()->thread.joinable()) threads_.pop_back();
+        // Recorded only: the caller holds the work lock, no event can be raised here.
+        SendErrorEventArgs error{SMTP_ErrorType::UnKnown, std::move(a.group),
+                                 std::string("Cannot start a worker: ") + e.what(), a.job->tag};
         {
             std::lock_guard l(errorsMutex_);
             errors_.push_back(error);
@@ -343,27 +358,24 @@ void SmtpDeliveryClient::startJob(std::shared_ptr<const Job> job, std::unique_lo
     }
 }
 
-void SmtpDeliveryClient::runWorker(uint64_t id, std::vector<std::string> group,
-                                   std::shared_ptr<const Job> job) {
+void SmtpDeliveryClient::runGroup(const Assignment& a) {
     MxLookup lookup;
-    {
-        std::lock_guard lock(workMutex_);
-    }
     {
         std::lock_guard lock(settingsMutex_);
         lookup = mxLookup_;
     }
-    std::string name = job->tag.substr(0, 15);
+    const Job& job = *a.job;
+    std::string name = job.tag.substr(0, 15);
     if (!name.empty()) pthread_setname_np(pthread_self(), name.c_str());
 
-    Events events(*this, job->tag, job->settings.RelayHost);
+    Events events(*this, job.tag, job.settings.RelayHost);
     try {
-        raise(GroupStarted, SendGroupEventArgs{job->tag, group, std::nullopt, job->settings.RelayHost});
-        core::MemoryStream message(job->message);
-        DeliverGroup(job->settings, events, group, job->sender, message, lookup);
+        raise(GroupStarted, SendGroupEventArgs{job.tag, a.group, std::nullopt, job.settings.RelayHost});
+        core::MemoryStream message(job.message);
+        DeliverGroup(job.settings, events, a.group, job.sender, message, lookup);
     } catch (const std::exception& e) {
         try {
-            events.Error(SMTP_ErrorType::UnKnown, group, e.what());
+            events.Error(SMTP_ErrorType::UnKnown, a.group, e.what());
         } catch (const std::exception& e2) {
             std::printf("SMTP delivery: an event could not be delivered: %s\n", e2.what());
         } catch (...) {
@@ -372,19 +384,49 @@ void SmtpDeliveryClient::runWorker(uint64_t id, std::vector<std::string> group,
     } catch (...) {
         std::printf("SMTP delivery: a worker failed\n");
     }
-    bool wake;
+}
+
+void SmtpDeliveryClient::workerLoop(WorkerThread* self, Assignment first) {
+    constexpr auto kLinger = std::chrono::seconds(2);
     {
-        std::lock_guard lock(workMutex_);
-        auto it = workers_.find(id);
-        if (it != workers_.end()) {
-            finished_.push_back(std::move(it->second.thread));
-            workers_.erase(it);
-        }
-        // The dispatcher only needs us when it waits for room or for the
-        // table to empty; other wake-ups would cost a switch per message.
-        wake = dispatching_ || stopping_ || (workers_.empty() && pendingCompletions_ > 0);
+        std::lock_guard lock(workMutex_);  // our entries are complete
     }
-    if (wake) workChanged_.notify_all();
+    Assignment a = std::move(first);
+    while (true) {
+        runGroup(a);
+        a.job.reset();
+        bool wake;
+        {
+            std::lock_guard lock(workMutex_);
+            workers_.erase(a.id);
+            // The dispatcher only needs us when it waits for room or for the
+            // table to empty; other wake-ups would cost a switch per message.
+            wake = dispatching_ || stopping_ || (workers_.empty() && pendingCompletions_ > 0);
+            if (!stopping_) idle_.push_back(self);
+        }
+        if (wake) workChanged_.notify_all();
+        // A run hands over the next recipient right after the last one
+        // finished; a thread that gets none for a while ends.
+        std::unique_lock lock(workMutex_);
+        self->assigned.wait_for(lock, kLinger, [&] { return self->next.has_value() || stopping_; });
+        if (self->next) {
+            a = std::move(*self->next);
+            self->next.reset();
+            continue;
+        }
+        // Nothing came (or the client is going away): end this thread.
+        std::erase(idle_, self);
+        for (auto it = threads_.begin(); it != threads_.end(); ++it) {
+            if (it->get() == self) {
+                finished_.push_back(std::move(self->thread));
+                threads_.erase(it);
+                break;
+            }
+        }
+        lock.unlock();
+        workChanged_.notify_all();
+        return;
+    }
 }
 
 }  // namespace ostrelan::net::smtp

@@ -2,6 +2,7 @@
 // The transport's public face: hands composed messages to SMTP servers, one
 // worker thread per recipient domain, and reports through six events.
 #include <condition_variable>
+#include <list>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -82,8 +83,19 @@ private:
         std::string tag;
         DeliverySettings settings;
     };
-    struct Worker {
+    // One group for a worker thread.
+    struct Assignment {
+        uint64_t id;
+        std::vector<std::string> group;
+        std::shared_ptr<const Job> job;
+    };
+    // A worker thread. After its group it waits a short while for the next
+    // one before it ends: starting a thread per recipient costs more than
+    // handing the next group to one that is already there.
+    struct WorkerThread {
         std::thread thread;
+        std::condition_variable assigned;
+        std::optional<Assignment> next;
     };
     class Events;
     friend class Events;
@@ -93,7 +105,8 @@ private:
     void startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock);
     // Registers and starts one worker; the work lock is held.
     bool startWorker(std::vector<std::string> group, std::shared_ptr<const Job> job);
-    void runWorker(uint64_t id, std::vector<std::string> group, std::shared_ptr<const Job> job);
+    void workerLoop(WorkerThread* self, Assignment first);
+    void runGroup(const Assignment& a);
     void recordAndRaiseError(const SendErrorEventArgs& e);
     template <class Args, class Handler>
     void raise(const Event<Handler>& event, const Args& args);
@@ -115,8 +128,10 @@ private:
     mutable std::mutex workMutex_;
     std::condition_variable workChanged_;
     std::deque<std::shared_ptr<const Job>> jobs_;
-    std::map<uint64_t, Worker> workers_;
-    std::vector<std::thread> finished_;
+    std::map<uint64_t, std::string> workers_;  // registered workers: id to tag
+    std::list<std::unique_ptr<WorkerThread>> threads_;
+    std::vector<WorkerThread*> idle_;
+    std::vector<std::thread> finished_;  // threads that ended, to be joined
     uint64_t nextWorkerId_ = 1;
     int pendingCompletions_ = 0;
     bool stopping_ = false;

@@ -1,16 +1,13 @@
 #include "application/mailing/campaign/email_index.h"
 
+#include "application/mailing/campaign/large_block.h"
+
 #include <QHashFunctions>
 
 #include <cstdlib>
 #include <cstring>
-#include <sys/mman.h>
 
 namespace karvolin::pellumo {
-
-namespace {
-constexpr size_t kHugePage = size_t(2) << 20;
-}
 
 void EmailIndex::FreeSlots::operator()(uint64_t* p) const
 {
@@ -26,16 +23,7 @@ uint32_t EmailIndex::HashOf(QByteArrayView key)
 void EmailIndex::Allocate(size_t capacity)
 {
     const size_t bytes = capacity * sizeof(uint64_t);
-    void* p = nullptr;
-    if (bytes >= kHugePage) {
-        if (posix_memalign(&p, kHugePage, bytes) != 0)
-            throw std::bad_alloc();
-        madvise(p, bytes, MADV_HUGEPAGE);
-    } else {
-        p = std::malloc(bytes);
-        if (!p)
-            throw std::bad_alloc();
-    }
+    void* p = AllocateLargeBlock(bytes);
     std::memset(p, 0, bytes);
     slots_.reset(static_cast<uint64_t*>(p));
     capacity_ = capacity;

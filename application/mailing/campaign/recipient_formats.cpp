@@ -123,11 +123,9 @@ public:
     {
         for (;;) {
             QByteArrayView line;
-            const auto r = lines_.ReadLine(line);
-            if (r == TextLineReader::Next::Error)
-                return Next::Error;
-            if (r == TextLineReader::Next::End)
-                return Next::End;
+            Next stop;
+            if (!NextLine(line, stop))
+                return stop;
             if (line.isEmpty())
                 continue;
             const qint64 firstLine = lines_.LineNumber();
@@ -236,11 +234,9 @@ public:
     {
         for (;;) {
             QByteArrayView line;
-            const auto r = lines_.ReadLine(line);
-            if (r == TextLineReader::Next::Error)
-                return Next::Error;
-            if (r == TextLineReader::Next::End)
-                return Next::End;
+            Next stop;
+            if (!NextLine(line, stop))
+                return stop;
             const QByteArrayView address = TrimUtf8(line);
             if (address.isEmpty())
                 continue;
@@ -400,6 +396,16 @@ void RecipientFileReader::OpenBytes(QByteArray bytes, const QString& displayName
 double RecipientFileReader::Progress() const
 {
     return lines_.TotalBytes() > 0 ? double(lines_.BytesRead()) / double(lines_.TotalBytes()) : 1.0;
+}
+
+bool RecipientFileReader::NextLine(QByteArrayView& line, Next& stop)
+{
+    switch (lines_.ReadLine(line)) {
+    case TextLineReader::Next::Line: return true;
+    case TextLineReader::Next::End: stop = Next::End; return false;
+    case TextLineReader::Next::Error: stop = Next::Error; return false;
+    }
+    return false;
 }
 
 void RecipientFileReader::LogLine(const char* prefix, QByteArrayView line)

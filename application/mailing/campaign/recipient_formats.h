@@ -69,6 +69,8 @@ public:
 
 protected:
     void LogLine(const char* prefix, QByteArrayView line);
+    // The next line; false at the end or on an error, with what to answer.
+    bool NextLine(QByteArrayView& line, Next& stop);
 
     TextLineReader lines_;
     Log log_;

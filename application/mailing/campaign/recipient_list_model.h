@@ -36,6 +36,10 @@ public:
     QString Text(int row, int column) const { return table_.text(row, column); }
     bool IsChecked(int row) const { return table_.checked(row); }
     int Image(int row) const { return table_.image(row); }
+    // Stable identity of a row (see RecipientTable::keyOf): a run finds its
+    // recipients' rows again after the user sorted or deleted rows.
+    quint64 KeyOf(int row) const { return table_.keyOf(row); }
+    int RowOfKey(quint64 key) const { return key > 0xffffffffu ? -1 : table_.rowOfKey(uint32_t(key)); }
 
     int AppendRow(const QString& email, const QString& name, const QString& company, const QString& status,
                   const QString& memo, const QString& carrier, bool checked, int image);

@@ -1,43 +1,18 @@
 #include "application/mailing/campaign/recipient_table.h"
 
+#include "application/mailing/campaign/large_block.h"
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
-#include <sys/mman.h>
 
 namespace karvolin::pellumo {
 
 namespace {
 
-// Arena chunks are one huge page each where the system offers them: a
-// million rows then fault in a few dozen pages instead of thousands.
+// Arena chunks are one huge page each (see AllocateLargeBlock).
 constexpr uint32_t kChunkBytes = 2u << 20;
-
-char* allocateChunk(uint32_t bytes)
-{
-    void* p = nullptr;
-    if (bytes == kChunkBytes) {
-        if (posix_memalign(&p, kChunkBytes, bytes) != 0)
-            throw std::bad_alloc();
-        madvise(p, bytes, MADV_HUGEPAGE);
-    } else {
-        p = std::malloc(bytes);
-        if (!p)
-            throw std::bad_alloc();
-    }
-    return static_cast<char*>(p);
-}
-
-// Asks for huge pages over the page-aligned inside of a large block.
-void adviseHugePages(void* start, size_t bytes)
-{
-    const size_t page = size_t(4096);
-    auto begin = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
-    auto end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
-    if (end > begin + (size_t(2) << 20))
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 size_t varintSize(size_t v)
 {
@@ -96,9 +71,10 @@ RecipientTable& RecipientTable::operator=(const RecipientTable& other)
         for (int c = 0; c < RecipientColumnCount; ++c)
             texts[size_t(c)] = other.textUtf8(int(&r - other.rows_.data()), c);
         Row copy = r;
-        copy.entry = writeEntry(texts);
+        copy.setEntry(writeEntry(texts));
         rows_.push_back(copy);
     }
+    positions_ = other.positions_;
     return *this;
 }
 
@@ -106,6 +82,8 @@ void RecipientTable::clear()
 {
     rows_.clear();
     rows_.shrink_to_fit();
+    positions_.clear();
+    positions_.shrink_to_fit();
     chunks_.clear();
     liveBytes_ = 0;
     garbageBytes_ = 0;
@@ -121,7 +99,7 @@ uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
     if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < need) {
         Chunk c;
         c.capacity = std::max<uint32_t>(kChunkBytes, uint32_t(need));
-        c.bytes.reset(allocateChunk(c.capacity));
+        c.bytes.reset(static_cast<char*>(AllocateLargeBlock(c.capacity)));
         chunks_.push_back(std::move(c));
     }
     Chunk& c = chunks_.back();
@@ -165,10 +143,11 @@ void RecipientTable::retire(uint64_t entry)
 int RecipientTable::append(const RecipientTextsUtf8& texts, bool checked, int image)
 {
     Row r{};
-    r.entry = writeEntry(texts);
+    r.word = writeEntry(texts) | (checked ? kCheckedBit : 0);
     r.image = image;
-    r.checked = checked ? 1 : 0;
+    r.key = uint32_t(positions_.size());
     rows_.push_back(r);
+    positions_.push_back(int32_t(rows_.size() - 1));
     return int(rows_.size() - 1);
 }
 
@@ -186,7 +165,11 @@ int RecipientTable::append(const std::array<QString, RecipientColumnCount>& text
 
 void RecipientTable::popBack()
 {
-    const uint64_t entry = rows_.back().entry;
+    const uint64_t entry = rows_.back().entry();
+    if (rows_.back().key + size_t(1) == positions_.size())
+        positions_.pop_back();
+    else
+        positions_[rows_.back().key] = -1;
     rows_.pop_back();
     const size_t n = entrySize(entry);
     Chunk& c = chunks_[size_t(entry >> 32)];
@@ -200,7 +183,7 @@ void RecipientTable::popBack()
 
 QByteArrayView RecipientTable::textUtf8(int row, int column) const
 {
-    const char* p = entryBytes(rows_[size_t(row)].entry);
+    const char* p = entryBytes(rows_[size_t(row)].entry());
     size_t len;
     for (int c = 0;; ++c) {
         p = getVarint(p, len);
@@ -233,9 +216,9 @@ void RecipientTable::setTexts(int row, const RecipientTextsUtf8& texts, unsigned
     for (int c = 0; c < RecipientColumnCount; ++c)
         merged[size_t(c)] = (columnMask & (1u << c)) ? texts[size_t(c)] : textUtf8(row, c);
     // The old entry stays readable while the new one is written from it.
-    const uint64_t old = r.entry;
+    const uint64_t old = r.entry();
     const uint64_t fresh = writeEntry(merged);
-    rows_[size_t(row)].entry = fresh;
+    rows_[size_t(row)].setEntry(fresh);
     retire(old);
     compactIfWorthIt();
 }
@@ -251,9 +234,10 @@ void RecipientTable::compactIfWorthIt()
         for (int c = 0; c < RecipientColumnCount; ++c)
             texts[size_t(c)] = textUtf8(int(i), c);
         Row r = rows_[i];
-        r.entry = fresh.writeEntry(texts);
+        r.setEntry(fresh.writeEntry(texts));
         fresh.rows_.push_back(r);
     }
+    fresh.positions_ = std::move(positions_);
     *this = std::move(fresh);
 }
 
@@ -265,17 +249,16 @@ void RecipientTable::removeRows(std::vector<int> positions)
     size_t out = 0;
     for (size_t i = 0; i < rows_.size(); ++i) {
         if (next < positions.size() && size_t(positions[next]) == i) {
-            retire(rows_[i].entry);
+            retire(rows_[i].entry());
+            positions_[rows_[i].key] = -1;
             ++next;
             continue;
         }
         rows_[out++] = rows_[i];
     }
     rows_.resize(out);
-    if (rows_.empty())
-        clear();
-    else
-        compactIfWorthIt();
+    reindex();
+    compactIfWorthIt();
 }
 
 std::vector<int> RecipientTable::sortOrder(int column, bool descending) const
@@ -301,6 +284,13 @@ void RecipientTable::permute(const std::vector<int>& order)
     for (int from : order)
         moved.push_back(rows_[size_t(from)]);
     rows_.swap(moved);
+    reindex();
+}
+
+void RecipientTable::reindex(size_t from)
+{
+    for (size_t i = from; i < rows_.size(); ++i)
+        positions_[rows_[i].key] = int32_t(i);
 }
 
 void RecipientTable::reserve(int rows)
@@ -308,12 +298,14 @@ void RecipientTable::reserve(int rows)
     if (size_t(rows) <= rows_.capacity())
         return;
     rows_.reserve(size_t(rows));
-    adviseHugePages(rows_.data(), rows_.capacity() * sizeof(Row));
+    positions_.reserve(size_t(rows));
+    AdviseHugePages(rows_.data(), rows_.capacity() * sizeof(Row));
 }
 
 size_t RecipientTable::memoryBytes() const
 {
-    size_t n = rows_.capacity() * sizeof(Row) + chunks_.capacity() * sizeof(Chunk);
+    size_t n = rows_.capacity() * sizeof(Row) + positions_.capacity() * sizeof(int32_t) +
+               chunks_.capacity() * sizeof(Chunk);
     for (const Chunk& c : chunks_)
         n += c.capacity;
     return n;

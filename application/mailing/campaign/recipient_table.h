@@ -57,8 +57,22 @@ public:
     // `columnMask` take the given text.
     void setTexts(int row, const RecipientTextsUtf8& texts, unsigned columnMask);
 
-    bool checked(int row) const { return rows_[size_t(row)].checked != 0; }
-    void setChecked(int row, bool on) { rows_[size_t(row)].checked = on ? 1 : 0; }
+    bool checked(int row) const { return (rows_[size_t(row)].word & kCheckedBit) != 0; }
+    void setChecked(int row, bool on)
+    {
+        uint64_t& w = rows_[size_t(row)].word;
+        w = on ? (w | kCheckedBit) : (w & ~kCheckedBit);
+    }
+
+    // A row's identity within this table, kept through sorting, removal of
+    // other rows and copies of the table (a stored profile keeps the keys
+    // of the list it was stored from).
+    uint32_t keyOf(int row) const { return rows_[size_t(row)].key; }
+    // Position of the row with `key`, -1 when it is gone.
+    int rowOfKey(uint32_t key) const
+    {
+        return key < positions_.size() ? positions_[key] : -1;
+    }
     int image(int row) const { return rows_[size_t(row)].image; }
     void setImage(int row, int image) { rows_[size_t(row)].image = image; }
 
@@ -78,11 +92,13 @@ public:
     size_t memoryBytes() const;
 
 private:
+    static constexpr uint64_t kCheckedBit = uint64_t(1) << 63;
     struct Row {
-        uint64_t entry;   // chunk index << 32 | offset in the chunk
+        uint64_t word;  // tick in the top bit; entry: chunk index << 32 | offset
         int32_t image;
-        uint8_t checked;
-        uint8_t pad[3];
+        uint32_t key;
+        uint64_t entry() const { return word & ~kCheckedBit; }
+        void setEntry(uint64_t e) { word = (word & kCheckedBit) | e; }
     };
     static_assert(sizeof(Row) == 16);
 
@@ -101,7 +117,10 @@ private:
     void retire(uint64_t entry);
     void compactIfWorthIt();
 
+    void reindex(size_t from = 0);
+
     std::vector<Row> rows_;
+    std::vector<int32_t> positions_;  // by key: position of the row, -1 when removed
     std::vector<Chunk> chunks_;
     size_t liveBytes_ = 0;
     size_t garbageBytes_ = 0;

@@ -207,3 +207,51 @@ TEST(StuffDots, StartsAtPositionUnlessRewound) {
     EXPECT_EQ(ostrelan::net::core::StuffDots(src, true, false).Bytes(), "..a\r\n");
     EXPECT_EQ(ostrelan::net::core::StuffDots(src, true, true).Bytes(), "skip\r\n..a\r\n");
 }
+
+TEST(LineSocket, ConnectToAListenerThatNeverAcceptsTimesOut) {
+    // A listener with a full queue drops further SYNs: the connect waits.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    const uint16_t port = ntohs(addr.sin_port);
+
+    TransportTuning tuning;
+    tuning.smtpConnectTimeout = std::chrono::milliseconds(200);
+    ScopedTransportTuning scoped(tuning);
+    std::vector<std::unique_ptr<LineSocket>> queued;
+    bool timedOut = false;
+    for (int i = 0; i < 8 && !timedOut; ++i) {
+        auto s = std::make_unique<LineSocket>();
+        try {
+            s->Connect("127.0.0.1", port);
+            queued.push_back(std::move(s));
+        } catch (const SocketError& e) {
+            timedOut = e.TimedOut();
+            break;
+        }
+    }
+    EXPECT_TRUE(timedOut);
+    ::close(listener);
+}
+
+TEST(LineSocket, LoopbackAddresses) {
+    EXPECT_TRUE(IsLoopbackAddress("127.0.0.1"));
+    EXPECT_TRUE(IsLoopbackAddress("127.255.1.2"));
+    EXPECT_FALSE(IsLoopbackAddress("128.0.0.1"));
+    EXPECT_FALSE(IsLoopbackAddress("10.127.0.1"));
+    EXPECT_FALSE(IsLoopbackAddress("localhost"));
+}
+
+TEST(StreamLineReader, SplitsAtCrlfOnly) {
+    ostrelan::net::core::MemoryStream src(std::string("a\rb\r\n\r\nc\nd"));
+    ostrelan::net::core::StreamLineReader reader(src);
+    EXPECT_EQ(reader.ReadLine(), std::optional<std::string>("a\rb"));
+    EXPECT_EQ(reader.ReadLine(), std::optional<std::string>(""));
+    EXPECT_EQ(reader.ReadLine(), std::optional<std::string>("c\nd"));
+    EXPECT_EQ(reader.ReadLine(), std::nullopt);
+}

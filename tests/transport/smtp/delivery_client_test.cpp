@@ -76,13 +76,23 @@ TEST(SmtpDeliveryClient, WorkersStayWithinTheLimitPlusOne) {
     client.SetMaxConcurrentGroups(0);
     EXPECT_EQ(client.MaxConcurrentGroups(), 1);
     client.SetMaxConcurrentGroups(2);
+    // A worker's connection is open only while it is registered, so the
+    // count seen as each group starts bounds the open connections. (The
+    // peer's own count lags behind the client's closes.)
+    std::atomic<int> most{0};
+    client.GroupStarted.Add([&](SmtpDeliveryClient& c, const SendGroupEventArgs&) {
+        int n = c.ActiveWorkerCount();
+        int seen = most.load();
+        while (n > seen && !most.compare_exchange_weak(seen, n)) {
+        }
+    });
     std::vector<std::string> recipients;
     for (int i = 0; i < 12; ++i) recipients.push_back("r@d" + std::to_string(i) + ".test");
     client.SendAsync(recipients, "s@a.test", core::MemoryStream(kMsg), "1");
     ASSERT_TRUE(log.waitFor("completed"));
     EXPECT_EQ(withPrefix(log.events(), "finished").size(), 12u);
-    EXPECT_LE(peer.maxConcurrent(), 3);
-    EXPECT_GE(peer.maxConcurrent(), 2);
+    EXPECT_LE(most.load(), 3);
+    EXPECT_GE(most.load(), 2);
     EXPECT_FALSE(client.IsBusy());
     EXPECT_EQ(client.ActiveWorkerCount(), 0);
 }
@@ -114,6 +124,9 @@ TEST(SmtpDeliveryClient, ErrorsAreRecordedWithoutCallbacks) {
     EXPECT_EQ(errors[0].Tag, "5");
     EXPECT_EQ(errors[0].ErrorType, SMTP_ErrorType::UnKnown);
     EXPECT_EQ(errors[0].Recipients, std::vector<std::string>{"r@b.test"});
+    l.unlock();
+    client.SendAsync({}, "s@a.test", core::MemoryStream(kMsg), "6");  // a new call starts a new list
+    EXPECT_TRUE(client.Errors().empty());
 }
 
 TEST(SmtpDeliveryClient, EachCallKeepsItsSettingsSnapshot) {

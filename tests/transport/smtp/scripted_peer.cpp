@@ -40,10 +40,6 @@ int ScriptedPeer::connections() {
     std::lock_guard lock(mutex_);
     return ended_;
 }
-int ScriptedPeer::maxConcurrent() {
-    std::lock_guard lock(mutex_);
-    return maxActive_;
-}
 bool ScriptedPeer::waitForConnections(int n, std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] { return ended_ >= n; });
@@ -56,8 +52,6 @@ void ScriptedPeer::acceptLoop() {
         int fd = ::accept(listener_, nullptr, nullptr);
         if (fd < 0) continue;
         std::lock_guard lock(mutex_);
-        ++active_;
-        maxActive_ = std::max(maxActive_, active_);
         sessions_.emplace_back([this, fd] { serve(fd); });
     }
 }
@@ -191,7 +185,6 @@ void ScriptedPeer::serve(int fd) {
     ::close(fd);
     std::lock_guard lock(mutex_);
     received_ += all;
-    --active_;
     ++ended_;
     changed_.notify_all();
 }

@@ -39,7 +39,6 @@ public:
     // Every byte received, over all connections in order of their end.
     std::string received();
     int connections();
-    int maxConcurrent();
     // Waits until `n` connections have ended.
     bool waitForConnections(int n, std::chrono::milliseconds timeout);
 
@@ -57,8 +56,6 @@ private:
     std::vector<std::thread> sessions_;
     std::string received_;
     int ended_ = 0;
-    int active_ = 0;
-    int maxActive_ = 0;
 };
 
 }  // namespace pellumo::testing

@@ -44,7 +44,8 @@ QStringList FileDialogFilters::ToNameFilters(const QString& filter) {
         QString head;
         QStringList shown;
         if (TrailingPatterns(label, &head, &shown) && Qtify(shown) == patterns)
-            out << label;
+            // Its own patterns, in Qt's form.
+            out << (head.isEmpty() ? QStringLiteral("(%1)").arg(joined) : QStringLiteral("%1 (%2)").arg(head, joined));
         else if (label.isEmpty())
             out << QStringLiteral("(%1)").arg(joined);
         else

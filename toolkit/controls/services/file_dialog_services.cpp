@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "foundation/framework/helpers.h"
+
 #include "toolkit/controls/services/file_dialog_filters.h"
 #include "toolkit/controls/utilities/view_helpers.h"
 
@@ -120,6 +122,8 @@ std::optional<bool> FolderDialogService::ShowDialog(QObject* owner) {
     SelectedPath = chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen.first());
     return true;
 }
+
+bool FolderDialogService::Support() { return karvolin::framework::OperatingSystem::SupportsNewStyleFolderDialog(); }
 
 FolderBrowserDialogService::FolderBrowserDialogService() {
     dialog_->setOption(QFileDialog::ShowDirsOnly, false);

@@ -56,8 +56,8 @@ public:
     ~FolderDialogService() override;
     std::optional<bool> ShowDialog(QObject* owner = nullptr) override;
     QFileDialog* Dialog() const { return dialog_.get(); }
-    // Whether the newer folder dialog is available (always, here).
-    static bool Support() { return true; }
+    // Whether the newer folder dialog is available.
+    static bool Support();
 
 protected:
     std::unique_ptr<QFileDialog> dialog_;

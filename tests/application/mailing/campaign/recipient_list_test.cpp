@@ -103,3 +103,25 @@ TEST(RecipientListModel, ViewRolesTicksAndSorting)
     EXPECT_EQ(m.rowCount(), 1);
     EXPECT_EQ(m.Text(0, ColumnEmail), "a@x");
 }
+
+TEST(RecipientListModel, RowKeysFollowTheirRows)
+{
+    RecipientListModel m;
+    for (const char* e : {"c@x", "a@x", "d@x", "b@x"})
+        m.AppendRow(e, "", "", "", "", "", true, 0);
+    const quint64 keyB = m.KeyOf(3);
+    const quint64 keyD = m.KeyOf(2);
+    m.sort(ColumnEmail, Qt::AscendingOrder);
+    EXPECT_EQ(m.Text(m.RowOfKey(keyB), ColumnEmail), "b@x");
+    m.RemoveRows({0});  // a@x
+    EXPECT_EQ(m.RowOfKey(keyB), 0);
+    EXPECT_EQ(m.RowOfKey(keyD), 2);
+    // A stored copy keeps the keys; rows added later get new ones.
+    RecipientTable stored = m.CopyRows();
+    EXPECT_EQ(stored.rowOfKey(uint32_t(keyD)), 2);
+    const int row = m.AppendRow("e@x", "", "", "", "", "", true, 0);
+    EXPECT_NE(m.KeyOf(row), keyB);
+    EXPECT_NE(m.KeyOf(row), keyD);
+    m.Clear();
+    EXPECT_EQ(m.RowOfKey(keyB), -1);
+}

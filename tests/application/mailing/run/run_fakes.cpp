@@ -254,7 +254,9 @@ void FakeClient::SendAsync(const DeliverySettings& settings, const std::vector<s
     if (!host_.IsUiThread()) ADD_FAILURE() << "SendAsync off the UI thread";
     Handover h{settings, recipients, sender, message.Bytes(), tag};
     host_.log.append(QStringLiteral("handover ") + QString::fromStdString(tag));
-    const int now = ++pending_;
+    ++pending_;
+    // Hand-overs the run has not seen answered, this one included.
+    const int now = run_->inProgressCount();
     int seen = maxPending_.load();
     while (now > seen && !maxPending_.compare_exchange_weak(seen, now)) {
     }

@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();  // a failure always says why
         imported = job.Imported();
     }
-    if (model.IsLocked() || !index.IsEmpty() || imported > model.RowCount() * 2 + 2)
+    // The list is free again, the scratch index gone, the first row kept.
+    if (model.IsLocked() || !index.IsEmpty() || model.RowCount() < 1 || imported < 0 ||
+        model.Text(0, ColumnEmail) != QStringLiteral("known@example.com"))
         std::abort();
 
     // What the import holds must survive its own export and re-import.

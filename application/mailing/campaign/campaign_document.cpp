@@ -1,0 +1,450 @@
+#include "application/mailing/campaign/campaign_document.h"
+
+#include "application/mailing/campaign/attachment_list_model.h"
+#include "application/mailing/campaign/main_form_operations.h"
+#include "application/mailing/campaign/recipient_import.h"
+#include "application/mailing/campaign/recipient_list_model.h"
+#include "foundation/viewmodel/dialog_services.h"
+#include "foundation/viewmodel/message_service.h"
+#include "foundation/viewmodel/timer_factory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <climits>
+
+namespace karvolin::pellumo {
+
+using karvolin::windows::DialogServices;
+using karvolin::windows::MessageService;
+
+namespace {
+
+QString profileDefaultExt() { return QStringLiteral("xml"); }
+
+void call(const std::function<void(const QString&)>& f, const QString& text)
+{
+    if (f)
+        f(text);
+}
+
+}  // namespace
+
+CampaignDocument::CampaignDocument(IMainFormOperations& window, Hooks hooks, QString settingsPath, QString keyFolder)
+    : window_(window),
+      hooks_(std::move(hooks)),
+      settingsPath_(settingsPath.isEmpty() ? SettingsFile::DefaultPath() : std::move(settingsPath)),
+      protection_(std::move(keyFolder)),
+      autoSaveTimer_(karvolin::windows::TimerFactory::UITimer())
+{
+    title_.SetTitleSink([this](const QString& t) { window_.SetWindowTitle(t); });
+    if (autoSaveTimer_)
+        QObject::connect(autoSaveTimer_.get(), &framework::ITimer::Tick, [this] { AutoSaveProfile(); });
+}
+
+CampaignDocument::~CampaignDocument() = default;
+
+void CampaignDocument::ShowError(const QString& text, const QString& caption)
+{
+    MessageService::Error(text, caption);
+}
+
+// ---------------------------------------------------------------- profile
+
+void CampaignDocument::EnsureProfile()
+{
+    if (!profile_)
+        profile_.emplace();
+}
+
+void CampaignDocument::NewProfile()
+{
+    if (importing_ || !ConfirmDiscardChanges())
+        return;
+    if (hooks_.SetMessageFields)
+        hooks_.SetMessageFields(Profile());
+    window_.Attachments().Clear();
+    window_.Recipients().Clear();
+    title_.SetProfilePath(QString());
+    title_.SetModified(false);
+}
+
+std::optional<Profile> CampaignDocument::LoadForOpen(const QString& path)
+{
+    if (importing_)
+        return std::nullopt;
+    ProfileFile::LoadResult loaded = ProfileFile::Load(path);
+    if (!loaded.Ok())
+        // Nothing changes: profile, lists and path stay as they were.
+        ShowError(QStringLiteral("The profile could not be opened.\n\n%1").arg(loaded.Message),
+                  QStringLiteral("Open profile"));
+    return std::move(loaded.Loaded);
+}
+
+bool CampaignDocument::OpenProfile(const QString& path)
+{
+    std::optional<Profile> loaded = LoadForOpen(path);
+    if (!loaded)
+        return false;
+    profile_ = std::move(loaded);
+    window_.ShowProfile();
+    title_.SetProfilePath(path);
+    title_.SetModified(false);
+    call(hooks_.SetStatusMessage, ReadyText());
+    return true;
+}
+
+bool CampaignDocument::MergeProfile(const QString& path)
+{
+    const std::optional<Profile> loaded = LoadForOpen(path);
+    if (!loaded)
+        return false;
+    const Profile& other = *loaded;
+    for (const Attachment& a : other.AttachmentList)
+        AddAttachmentFile(a.File);
+    // Appended after the existing rows, without a duplicate check.
+    RecipientListModel& rows = window_.Recipients();
+    for (int i = 0; i < other.AddressRows.size(); ++i) {
+        RecipientTextsUtf8 texts;
+        for (int c = 0; c < RecipientColumnCount; ++c)
+            texts[size_t(c)] = other.AddressRows.textUtf8(i, c);
+        rows.AppendRowQuiet(texts, other.AddressRows.checked(i), other.AddressRows.image(i));
+    }
+    rows.FlushAppended();
+    title_.SetModified(true);
+    call(hooks_.SetStatusMessage, ReadyText());
+    return true;
+}
+
+int CampaignDocument::AddAttachmentFile(const QString& path)
+{
+    const int row = window_.Attachments().AddFile(path);
+    if (!window_.Attachments().IsMissing(row))
+        window_.SetAttachmentIcon(row, path);
+    return row;
+}
+
+bool CampaignDocument::ReportSave(const QString& path, const ProfileFile::SaveResult& outcome)
+{
+    if (!outcome.BackupPath.isEmpty())
+        window_.AppendLog(QStringLiteral("The old file %1 could not be read; it was kept as %2.")
+                              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(outcome.BackupPath)));
+    if (outcome.RemovedCharacters > 0)
+        window_.AppendLog(QStringLiteral("%1 characters that XML cannot hold were left out of %2.")
+                              .arg(outcome.RemovedCharacters)
+                              .arg(QDir::toNativeSeparators(path)));
+    if (!outcome.Ok) {
+        // The profile stays modified; nothing of it is lost.
+        ShowError(QStringLiteral("The profile could not be saved.\n\n%1").arg(outcome.Message),
+                  QStringLiteral("Save profile"));
+        window_.AppendLog(outcome.Message);
+        return false;
+    }
+    return true;
+}
+
+bool CampaignDocument::SaveProfile()
+{
+    window_.StoreProfile();
+    EnsureProfile();
+    QString path = title_.ProfilePath();
+    if (path.isEmpty()) {
+        path = DialogServices::AskSaveFile(ProfileFilter(), QString(), profileDefaultExt());
+        if (path.isEmpty())
+            return false;
+    }
+    if (!ReportSave(path, ProfileFile::Save(path, *profile_)))
+        return false;
+    title_.SetProfilePath(path);
+    title_.SetModified(false);
+    return true;
+}
+
+bool CampaignDocument::SaveProfileAs()
+{
+    const QString path = DialogServices::AskSaveFile(ProfileFilter(), QStringLiteral("Save profile as"),
+                                                     profileDefaultExt(), title_.ProfilePath());
+    if (path.isEmpty())
+        return false;
+    const QString previous = title_.ProfilePath();
+    title_.SetProfilePath(path);
+    if (SaveProfile())
+        return true;
+    // A failed save keeps the file the profile had.
+    title_.SetProfilePath(previous);
+    return false;
+}
+
+void CampaignDocument::AutoSaveProfile()
+{
+    // Never asks for a path; an import in progress is left alone.
+    if (title_.ProfilePath().isEmpty() || importing_)
+        return;
+    SaveProfile();
+}
+
+bool CampaignDocument::ConfirmDiscardChanges()
+{
+    if (!title_.IsModified())
+        return true;
+    const std::optional<bool> answer = MessageService::AskQuestionOrCancel(
+        QStringLiteral("The profile has changed. Save the changes first?"), title_.BaseTitle());
+    if (!answer)
+        return false;
+    if (*answer)
+        return SaveProfile();
+    return true;
+}
+
+void CampaignDocument::CommandOpenProfile()
+{
+    if (importing_ || !ConfirmDiscardChanges())
+        return;
+    auto dialog = DialogServices::OpenFileDialog();
+    if (!dialog)
+        return;
+    dialog->DefaultExt = profileDefaultExt();
+    dialog->Filter = ProfileFilter();
+    dialog->Title = QStringLiteral("Open a campaign profile");
+    if (dialog->ShowDialog().value_or(false) && !dialog->FileName.isEmpty())
+        OpenProfile(dialog->FileName);
+}
+
+void CampaignDocument::CommandMergeProfile()
+{
+    const QString path =
+        DialogServices::AskOpenFile(ProfileFilter(), QStringLiteral("Merge a profile into this one"));
+    if (!path.isEmpty())
+        MergeProfile(path);
+}
+
+// --------------------------------------------------------------- settings
+
+std::shared_ptr<const ClassSettings> CampaignDocument::Settings() const
+{
+    std::lock_guard lock(settingsLock_);
+    return settings_;
+}
+
+bool CampaignDocument::ReloadSettings()
+{
+    SettingsFile::LoadResult r = SettingsFile::Load(settingsPath_, protection_);
+    std::shared_ptr<const ClassSettings> next = r.Settings;
+    if (!r.Usable()) {
+        window_.AppendLog(r.Message);
+        ShowError(QStringLiteral("The settings could not be read, so the file was kept as it is and nothing is "
+                                 "sent until it can be read or the settings are saved again.\n\n%1")
+                      .arg(r.Message),
+                  QStringLiteral("Settings"));
+        std::lock_guard lock(settingsLock_);
+        if (!settings_)
+            settings_ = std::make_shared<const ClassSettings>();
+        next = settings_;
+    } else {
+        for (const QString& n : r.Notices)
+            window_.AppendLog(n);
+        if (!r.Notices.isEmpty() && !noticesShown_) {
+            noticesShown_ = true;
+            MessageService::Warn(r.Notices.join(QLatin1Char('\n')), QStringLiteral("Settings"));
+        }
+        std::lock_guard lock(settingsLock_);
+        settings_ = next;
+    }
+    if (autoSaveTimer_) {
+        autoSaveTimer_->SetInterval(int(next->AutoSaveIntervalMs()));
+        autoSaveTimer_->SetEnabled(next->IfAutoSave);
+    }
+    return r.Usable();
+}
+
+// ------------------------------------------------------ import and export
+
+void CampaignDocument::ShowTotals(int count, const QString& what)
+{
+    call(hooks_.SetStatusMessage, QStringLiteral("%1 %2").arg(count).arg(what));
+    call(hooks_.SetStatusState, ReadyText());
+    call(hooks_.SetStatusTotal, QStringLiteral("Total: %1").arg(window_.Recipients().RowCount()));
+}
+
+bool CampaignDocument::AddImportedRecipient(const QString& address, const QString& name, const QString& company,
+                                            const QString& memo)
+{
+    const auto settings = Settings();
+    RecipientAdder adder(window_.Recipients(), emailIndex,
+                         settings ? DuplicateRules::From(*settings) : DuplicateRules());
+    // One recipient on its own: the index is built for it and emptied, so
+    // it never outlives changes of the list.
+    adder.BeginFile();
+    const bool counted = adder.AddImportedRecipient(address, name, company, memo);
+    adder.EndFile();
+    window_.Recipients().FlushAppended();
+    return counted;
+}
+
+int CampaignDocument::ReadFile(const QString& path, RecipientFileFormat format)
+{
+    readError_.clear();
+    const auto settings = Settings();
+    RecipientImport job(window_.Recipients(), emailIndex, settings ? DuplicateRules::From(*settings) : DuplicateRules(),
+                        format, {path}, [this](const QString& line) { window_.AppendLog(line); });
+    const auto step = job.RunAll([this](const RecipientImport::Progress& p) {
+        // The list shows the progress; the view cannot change it meanwhile.
+        if (p.LastTouchedRow >= 0)
+            window_.ShowRecipientRow(p.LastTouchedRow);
+        call(hooks_.SetStatusMessage, QStringLiteral("Importing: %1 recipients").arg(p.Imported));
+        if (hooks_.ProcessEvents)
+            hooks_.ProcessEvents();
+        else
+            QCoreApplication::processEvents();
+    });
+    const int last = job.CurrentProgress().LastTouchedRow;
+    if (last >= 0)
+        window_.ShowRecipientRow(last);
+    if (step == RecipientImport::Step::Failed) {
+        readError_ = job.ErrorMessage();
+        window_.AppendLog(readError_);
+        if (format == RecipientFileFormat::ExternalData) {
+            // The XML reader reports its own failure and reads nothing.
+            MessageService::Error(readError_, QStringLiteral("Import error"));
+            readError_.clear();
+            return 0;
+        }
+    }
+    return job.Imported();
+}
+
+int CampaignDocument::ReadKeyedLines(const QString& path) { return ReadFile(path, RecipientFileFormat::KeyedLines); }
+int CampaignDocument::ReadExternalData(const QString& path) { return ReadFile(path, RecipientFileFormat::ExternalData); }
+int CampaignDocument::ReadPlainList(const QString& path) { return ReadFile(path, RecipientFileFormat::PlainList); }
+int CampaignDocument::ReadSeparated(const QString& path, char separator)
+{
+    return ReadFile(path, separator == '\t' ? RecipientFileFormat::TabSeparated : RecipientFileFormat::CommaSeparated);
+}
+
+int CampaignDocument::ImportFiles(const QStringList& paths, RecipientFileFormat format)
+{
+    if (importing_)
+        return 0;
+    importing_ = true;
+    call(hooks_.SetStatusState, BusyText());
+    int count = 0;
+    QString failure;
+    for (const QString& path : paths) {
+        count += ReadFile(path, format);
+        if (!readError_.isEmpty()) {
+            failure = readError_;
+            break;
+        }
+    }
+    importing_ = false;
+    if (count > 0)
+        title_.SetModified(true);
+    if (!failure.isEmpty()) {
+        // Rows added before the failure stay.
+        MessageService::Error(QStringLiteral("The import stopped after %1 recipients.\n\n%2").arg(count).arg(failure),
+                              window_.WindowTitle());
+    } else {
+        MessageService::Info(QStringLiteral("%1 recipients imported.").arg(count), title_.BaseTitle());
+    }
+    ShowTotals(count, QStringLiteral("recipients imported from file."));
+    return count;
+}
+
+void CampaignDocument::ImportRecipients()
+{
+    if (importing_)
+        return;
+    ReloadSettings();
+    auto dialog = DialogServices::OpenFileDialog();
+    if (!dialog)
+        return;
+    dialog->Filter = RecipientFileFilter();
+    dialog->FilterIndex = 1;
+    dialog->Title = QStringLiteral("Import recipients");
+    dialog->DefaultExt = RecipientDefaultSuffix();
+    dialog->Multiselect = true;
+    if (!dialog->ShowDialog().value_or(false))
+        return;
+    QStringList files = dialog->FileNames;
+    if (files.isEmpty() && !dialog->FileName.isEmpty())
+        files << dialog->FileName;
+    const int entry = dialog->FilterIndex;
+    if (entry < 1 || entry > 5) {
+        // Another entry reads nothing.
+        MessageService::Info(QStringLiteral("0 recipients imported."), title_.BaseTitle());
+        ShowTotals(0, QStringLiteral("recipients imported from file."));
+        return;
+    }
+    ImportFiles(files, RecipientFileFormat(entry));
+}
+
+int CampaignDocument::WriteFile(const QString& path, RecipientFileFormat format)
+{
+    writeError_.clear();
+    RecipientListModel& list = window_.Recipients();
+    std::vector<int> rows;
+    if (exportAll) {
+        rows.resize(size_t(list.RowCount()));
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] = int(i);
+    } else {
+        for (int r : window_.SelectedRecipientRows())
+            rows.push_back(r);
+        std::sort(rows.begin(), rows.end());
+    }
+    const RecipientWriteResult w = WriteRecipients(path, format, list.Table(), rows);
+    if (w.RemovedCharacters > 0)
+        window_.AppendLog(QStringLiteral("%1 characters that XML cannot hold were left out of %2.")
+                              .arg(w.RemovedCharacters)
+                              .arg(QDir::toNativeSeparators(path)));
+    if (!w.Ok) {
+        writeError_ = w.Message;
+        return 0;
+    }
+    return w.Written;
+}
+
+int CampaignDocument::WriteKeyedLines(const QString& path) { return WriteFile(path, RecipientFileFormat::KeyedLines); }
+int CampaignDocument::WriteExternalData(const QString& path) { return WriteFile(path, RecipientFileFormat::ExternalData); }
+int CampaignDocument::WritePlainList(const QString& path) { return WriteFile(path, RecipientFileFormat::PlainList); }
+int CampaignDocument::WriteSeparated(const QString& path, char separator)
+{
+    return WriteFile(path, separator == '\t' ? RecipientFileFormat::TabSeparated : RecipientFileFormat::CommaSeparated);
+}
+
+int CampaignDocument::ExportFile(const QString& path, RecipientFileFormat format, bool all)
+{
+    call(hooks_.SetStatusState, BusyText());
+    exportAll = all;
+    const int count = WriteFile(path, format);
+    if (writeError_.isEmpty())
+        MessageService::Info(QStringLiteral("%1 recipients exported.").arg(count), title_.BaseTitle());
+    else
+        MessageService::Error(writeError_, window_.WindowTitle());
+    ShowTotals(count, QStringLiteral("recipients exported to file."));
+    return count;
+}
+
+void CampaignDocument::ExportRecipients(bool exportAll)
+{
+    if (importing_)
+        return;
+    ReloadSettings();
+    auto dialog = DialogServices::SaveFileDialog();
+    if (!dialog)
+        return;
+    dialog->Title = QStringLiteral("Export recipients");
+    dialog->Filter = RecipientFileFilter();
+    dialog->FilterIndex = 1;
+    if (!dialog->ShowDialog().value_or(false) || dialog->FileName.isEmpty())
+        return;
+    const int entry = dialog->FilterIndex;
+    if (entry < 1 || entry > 5) {
+        MessageService::Info(QStringLiteral("0 recipients exported."), title_.BaseTitle());
+        ShowTotals(0, QStringLiteral("recipients exported to file."));
+        return;
+    }
+    ExportFile(dialog->FileName, RecipientFileFormat(entry), exportAll);
+}
+
+}  // namespace karvolin::pellumo
