@@ -16,10 +16,16 @@ void MailingRunHost::ReloadSettings() { vm_.ReloadSettings(); }
 
 RunSettings MailingRunHost::CurrentRunSettings() const
 {
-    return vm_.classSettings_ ? RunSettingsFrom(*vm_.classSettings_) : RunSettings();
+    const auto settings = vm_.classSettings();
+    return settings ? RunSettingsFrom(*settings) : RunSettings();
 }
 
-bool MailingRunHost::SaveProfile() { return vm_.SaveProfile(); }
+bool MailingRunHost::SaveProfile()
+{
+    // Start reloads the settings just before it saves: a settings file that
+    // cannot be read (already reported) keeps the run from starting.
+    return vm_.settingsUsable_ && vm_.SaveProfile();
+}
 
 std::vector<RunRecipient> MailingRunHost::RunRecipients() const
 {

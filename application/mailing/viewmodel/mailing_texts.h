@@ -26,30 +26,6 @@ inline QString ImportRecipientsFromFile() { return QStringLiteral("ImportRecipie
 inline QString DeleteSelectedAddresses() { return QStringLiteral("DeleteSelectedAddresses"); }
 inline QString ChangeSettings() { return QStringLiteral("ChangeSettings"); }
 
-// Status texts.
-inline QString Ready() { return QStringLiteral("Ready"); }
-inline QString Busy() { return QStringLiteral("Busy"); }
-inline QString TotalPrefix() { return QStringLiteral("Total: "); }
-
-// Profile files.
-inline QString ProfileExt() { return QStringLiteral("pmlx"); }
-inline QString OpenProfileFilter() { return QStringLiteral("Pellumo profiles (*.pmlx)|*.pmlx|All files (*)|*"); }
-inline QString OpenProfileTitle() { return QStringLiteral("Open a campaign profile"); }
-inline QString MergeProfileFilter() { return QStringLiteral("Pellumo profiles (*.pmlx)|*.pmlx"); }
-inline QString MergeProfileTitle() { return QStringLiteral("Merge a profile into this one"); }
-inline QString SaveProfileFilter() { return QStringLiteral("Pellumo profiles (*.pmlx)|*.pmlx"); }
-inline QString SaveProfileAsTitle() { return QStringLiteral("Save profile as"); }
-inline QString ProfileOpenFailed() { return QStringLiteral("The profile could not be opened."); }
-inline QString ProfileSaveFailed() { return QStringLiteral("The profile could not be saved."); }
-inline QString ProfileErrorCaption() { return QStringLiteral("Profile"); }
-inline QString DiscardQuestion() { return QStringLiteral("The profile has changed. Save the changes first?"); }
-
-// Settings file.
-inline QString SettingsUnreadable()
-{
-    return QStringLiteral("The settings file could not be read; the settings in use are kept.");
-}
-
 // Attachments.
 inline QString AttachmentFilter() { return QStringLiteral("All files (*)|*"); }
 inline QString AttachmentTitle() { return QStringLiteral("Add attachment files"); }
@@ -78,15 +54,5 @@ inline QString RowsLockedWhileSending()
     return QStringLiteral("Recipients cannot be added, removed or replaced while a run is sending. "
                           "Stop the run first.");
 }
-
-// Import and export.
-inline QString ImportTitle() { return QStringLiteral("Import recipients"); }
-inline QString ExportTitle() { return QStringLiteral("Export recipients"); }
-inline QString Imported(int count) { return QStringLiteral("%1 recipient(s) imported.").arg(count); }
-inline QString ImportedStatus(int count) { return QStringLiteral("%1 recipient(s) imported from file").arg(count); }
-inline QString Exported(int count) { return QStringLiteral("%1 recipient(s) exported.").arg(count); }
-inline QString ExportedStatus(int count) { return QStringLiteral("%1 recipient(s) exported to file").arg(count); }
-inline QString ImportFailed() { return QStringLiteral("The import stopped:"); }
-inline QString ExportFailed() { return QStringLiteral("The export failed:"); }
 
 }  // namespace karvolin::pellumo::mailingtext

@@ -1,9 +1,6 @@
 #include "application/mailing/viewmodel/mailing_view_model.h"
 
 #include "application/mailing/campaign/attachment_list_model.h"
-#include "application/mailing/campaign/profile_file.h"
-#include "application/mailing/campaign/recipient_formats.h"
-#include "application/mailing/campaign/recipient_import.h"
 #include "application/mailing/campaign/recipient_list_model.h"
 #include "application/mailing/run/sending_run.h"
 #include "application/mailing/viewmodel/mailing_run_host.h"
@@ -12,7 +9,6 @@
 #include "foundation/viewmodel/dialog_services.h"
 #include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/timer_factory.h"
-#include "platform/core/data_protection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,34 +40,20 @@ std::optional<QString> ReadTextFile(const QString& path, QString* error)
     return QString(decoder.decode(bytes));
 }
 
-RecipientFileFormat FormatOfFilterIndex(int index)
-{
-    return (index >= 1 && index <= 5) ? RecipientFileFormat(index) : RecipientFileFormat(0);
-}
-
 QKeyCombination Ctrl(Qt::Key key) { return QKeyCombination(Qt::ControlModifier, key); }
 
 }  // namespace
 
 MailingViewModel::MailingViewModel(QObject* parent)
-    : CommandViewModelBase(parent),
-      settingsPath_(SettingsFile::DefaultPath()),
-      host_(std::make_unique<MailingRunHost>(*this))
+    : CommandViewModelBase(parent), host_(std::make_unique<MailingRunHost>(*this))
 {
-    autoSaveTimer_ = windows::TimerFactory::UITimer();
     retryTimer_ = windows::TimerFactory::UITimer();
-    connect(autoSaveTimer_.get(), &framework::ITimer::Tick, this, [this] { AutoSaveProfile(); });
     connect(retryTimer_.get(), &framework::ITimer::Tick, this, [this] {
         retryTimer_->Stop();
         if (run_)
             run_->RetryTick();
     });
-    title_.SetTitleSink([this](const QString& title) {
-        if (IMailingWindow* w = Window())
-            w->SetWindowTitle(title);
-    });
-    const Profile fresh;
-    ApplyProfileFields(fresh);
+    ApplyProfileFields(Profile());
 }
 
 MailingViewModel::~MailingViewModel()
@@ -91,7 +73,7 @@ std::shared_ptr<IMailingDialogs> MailingViewModel::Dialogs() const
 QString MailingViewModel::WindowTitle() const
 {
     IMailingWindow* w = Window();
-    return w ? w->WindowTitle() : title_.BaseTitle();
+    return w ? w->WindowTitle() : BaseTitle();
 }
 
 // ---- start-up --------------------------------------------------------------
@@ -102,7 +84,8 @@ void MailingViewModel::Initialize()
         return;
     initialized_ = true;
     ReloadSettings();
-    title_.SetBaseTitle(WindowTitle());
+    if (Document())
+        doc_->SetBaseTitle(WindowTitle());
     CommandNewProfile()->Execute();
 
     invoker_ = std::make_unique<HostInvoker>(*host_);
@@ -160,14 +143,24 @@ ViewModelCommand* MailingViewModel::CommandNewProfile()
 ViewModelCommand* MailingViewModel::CommandOpenProfile()
 {
     if (!openProfile_)
-        openProfile_ = CreateCommand(mailingtext::OpenProfile(), [this] { OpenProfileCommand(); }, Ctrl(Qt::Key_O));
+        openProfile_ = CreateCommand(
+            mailingtext::OpenProfile(),
+            [this] {
+                if (RefuseWhileSending() || !Document())
+                    return;
+                doc_->CommandOpenProfile();
+            },
+            Ctrl(Qt::Key_O));
     return openProfile_;
 }
 
 ViewModelCommand* MailingViewModel::CommandMergeProfile()
 {
     if (!mergeProfile_)
-        mergeProfile_ = CreateCommand(mailingtext::MergeProfile(), [this] { MergeProfileCommand(); });
+        mergeProfile_ = CreateCommand(mailingtext::MergeProfile(), [this] {
+            if (!RefuseWhileSending() && Document())
+                doc_->CommandMergeProfile();
+        });
     return mergeProfile_;
 }
 
@@ -196,8 +189,8 @@ ViewModelCommand* MailingViewModel::CommandExportAll()
 {
     if (!exportAll_cmd_)
         exportAll_cmd_ = CreateCommand(mailingtext::ExportAll(), [this] {
-            exportAll_ = true;
-            ExportRecipients();
+            if (Document())
+                doc_->ExportRecipients(true);
         });
     return exportAll_cmd_;
 }
@@ -206,8 +199,8 @@ ViewModelCommand* MailingViewModel::CommandExportSelectedItems()
 {
     if (!exportSelected_)
         exportSelected_ = CreateCommand(mailingtext::ExportSelectedItems(), [this] {
-            exportAll_ = false;
-            ExportRecipients();
+            if (Document())
+                doc_->ExportRecipients(false);
         });
     return exportSelected_;
 }
@@ -275,7 +268,10 @@ ViewModelCommand* MailingViewModel::CommandShowAddressProperty()
 ViewModelCommand* MailingViewModel::CommandImportRecipientsFromFile()
 {
     if (!import_)
-        import_ = CreateCommand(mailingtext::ImportRecipientsFromFile(), [this] { ImportRecipients(); });
+        import_ = CreateCommand(mailingtext::ImportRecipientsFromFile(), [this] {
+            if (!RefuseWhileSending() && Document())
+                doc_->ImportRecipients();
+        });
     return import_;
 }
 
@@ -311,17 +307,46 @@ bool MailingViewModel::RefuseWhileSending()
 {
     if (!IsRunSending())
         return false;
-    MessageService::Info(mailingtext::RowsLockedWhileSending(), title_.BaseTitle(), View());
+    MessageService::Info(mailingtext::RowsLockedWhileSending(), BaseTitle(), View());
     return true;
 }
 
-// ---- profile -----------------------------------------------------------------
+// ---- profile and settings ------------------------------------------------------
 
-Profile& MailingViewModel::EnsureProfile()
+CampaignDocument* MailingViewModel::Document()
 {
-    if (!currentProfile_)
-        currentProfile_.emplace();
-    return *currentProfile_;
+    if (!doc_) {
+        IMailingWindow* w = Window();
+        if (!w)
+            return nullptr;
+        CampaignDocument::Hooks hooks;
+        hooks.SetMessageFields = [this](const Profile& p) { ApplyProfileFields(p); };
+        hooks.SetStatusMessage = [this](const QString& t) { SetStatusMessage(t); };
+        hooks.SetStatusState = [this](const QString& t) { SetStatusState(t); };
+        hooks.SetStatusTotal = [this](const QString& t) { SetStatusTotal(t); };
+        doc_ = std::make_unique<CampaignDocument>(*w, std::move(hooks), settingsPath_, protectionFolder_);
+    }
+    return doc_.get();
+}
+
+void MailingViewModel::SetIsModified(bool modified)
+{
+    if (Document())
+        doc_->SetIsModified(modified);
+}
+
+Profile* MailingViewModel::CurrentProfile() { return Document() ? doc_->CurrentProfile() : nullptr; }
+
+void MailingViewModel::SetCurrentProfile(std::optional<Profile> profile)
+{
+    if (Document())
+        doc_->SetCurrentProfile(std::move(profile));
+}
+
+void MailingViewModel::EnsureProfile()
+{
+    if (Document())
+        doc_->EnsureProfile();
 }
 
 void MailingViewModel::ApplyProfileFields(const Profile& p)
@@ -338,159 +363,59 @@ void MailingViewModel::ApplyProfileFields(const Profile& p)
 
 void MailingViewModel::NewProfile()
 {
-    if (RefuseWhileSending())
-        return;
-    if (!ConfirmDiscardChanges())
-        return;
-    ApplyProfileFields(Profile());
-    if (IMailingWindow* w = Window()) {
-        w->Attachments().Clear();
-        w->Recipients().Clear();
-    }
-    title_.SetProfilePath(QString());
-    SetIsModified(false);
-}
-
-std::optional<Profile> MailingViewModel::LoadProfileOrReport(const QString& path)
-{
-    ProfileFile::LoadResult r = ProfileFile::Load(path);
-    if (!r.Ok()) {
-        QString text = mailingtext::ProfileOpenFailed();
-        if (!r.Message.isEmpty())
-            text += QLatin1Char('\n') + r.Message;
-        MessageService::Error(text, mailingtext::ProfileErrorCaption(), View());
-        return std::nullopt;
-    }
-    return std::move(r.Loaded);
+    if (!RefuseWhileSending() && Document())
+        doc_->NewProfile();
 }
 
 bool MailingViewModel::OpenProfile(const QString& path)
 {
-    if (RefuseWhileSending())
-        return false;
-    std::optional<Profile> loaded = LoadProfileOrReport(path);
-    if (!loaded)
-        return false;
-    currentProfile_ = std::move(loaded);
-    ApplyProfileFields(*currentProfile_);
-    if (IMailingWindow* w = Window())
-        w->ShowProfile();
-    title_.SetProfilePath(path);
-    SetIsModified(false);
-    SetStatusMessage(mailingtext::Ready());
-    return true;
-}
-
-void MailingViewModel::OpenProfileCommand()
-{
-    if (RefuseWhileSending())
-        return;
-    if (!ConfirmDiscardChanges())
-        return;
-    const QString path = DialogServices::AskOpenFile(mailingtext::OpenProfileFilter(), mailingtext::OpenProfileTitle(),
-                                                     mailingtext::ProfileExt(), View());
-    if (!path.isEmpty())
-        OpenProfile(path);
+    // The window shows the profile; its bound boxes write the fields back.
+    return !RefuseWhileSending() && Document() && doc_->OpenProfile(path);
 }
 
 bool MailingViewModel::MergeProfile(const QString& path)
 {
-    if (RefuseWhileSending())
-        return false;
-    std::optional<Profile> loaded = LoadProfileOrReport(path);
-    if (!loaded)
-        return false;
-    for (const Attachment& a : loaded->AttachmentList)
-        AddAttachmentFile(a.File);
-    if (IMailingWindow* w = Window()) {
-        RecipientListModel& rows = w->Recipients();
-        const RecipientTable& t = loaded->AddressRows;
-        for (int i = 0; i < t.size(); ++i) {
-            RecipientTextsUtf8 texts;
-            for (int c = 0; c < RecipientColumnCount; ++c)
-                texts[size_t(c)] = t.textUtf8(i, c);
-            rows.AppendRowQuiet(texts, t.checked(i), t.image(i));
-        }
-        rows.FlushAppended();
-    }
-    SetIsModified(true);
-    SetStatusMessage(mailingtext::Ready());
-    return true;
+    return !RefuseWhileSending() && Document() && doc_->MergeProfile(path);
 }
 
-void MailingViewModel::MergeProfileCommand()
-{
-    if (RefuseWhileSending())
-        return;
-    const QString path =
-        DialogServices::AskOpenFile(mailingtext::MergeProfileFilter(), mailingtext::MergeProfileTitle(), {}, View());
-    if (!path.isEmpty())
-        MergeProfile(path);
-}
+bool MailingViewModel::SaveProfile() { return Document() && doc_->SaveProfile(); }
 
-bool MailingViewModel::SaveProfile()
-{
-    if (IMailingWindow* w = Window())
-        w->StoreProfile();
-    Profile& profile = EnsureProfile();
-    QString path = title_.ProfilePath();
-    if (path.isEmpty()) {
-        path = DialogServices::AskSaveFile(mailingtext::SaveProfileFilter(), {}, mailingtext::ProfileExt(), {}, View());
-        if (path.isEmpty())
-            return false;
-    }
-    const ProfileFile::SaveResult r = ProfileFile::Save(path, profile);
-    if (!r.Ok) {
-        QString text = mailingtext::ProfileSaveFailed();
-        if (!r.Message.isEmpty())
-            text += QLatin1Char('\n') + r.Message;
-        MessageService::Error(text, mailingtext::ProfileErrorCaption(), View());
-        return false;
-    }
-    title_.SetProfilePath(path);
-    SetIsModified(false);
-    return true;
-}
+bool MailingViewModel::SaveProfileAs() { return Document() && doc_->SaveProfileAs(); }
 
-bool MailingViewModel::SaveProfileAs()
-{
-    const QString path = DialogServices::AskSaveFile(mailingtext::SaveProfileFilter(), mailingtext::SaveProfileAsTitle(),
-                                                     mailingtext::ProfileExt(), {}, View());
-    if (path.isEmpty())
-        return false;
-    title_.SetProfilePath(path);
-    return SaveProfile();
-}
-
-bool MailingViewModel::ConfirmDiscardChanges()
-{
-    if (!IsModified())
-        return true;
-    const std::optional<bool> answer =
-        MessageService::AskQuestionOrCancel(mailingtext::DiscardQuestion(), title_.BaseTitle());
-    if (!answer)
-        return false;
-    if (*answer)
-        return SaveProfile();
-    return true;
-}
+bool MailingViewModel::ConfirmDiscardChanges() { return !Document() || doc_->ConfirmDiscardChanges(); }
 
 void MailingViewModel::AutoSaveProfile()
 {
-    if (!title_.ProfilePath().isEmpty())
-        SaveProfile();
+    if (Document())
+        doc_->AutoSaveProfile();
+}
+
+bool MailingViewModel::ReloadSettings()
+{
+    settingsUsable_ = Document() && doc_->ReloadSettings();
+    return settingsUsable_;
+}
+
+std::shared_ptr<const ClassSettings> MailingViewModel::classSettings() const
+{
+    return doc_ ? doc_->Settings() : nullptr;
+}
+
+void MailingViewModel::ChangeSettings()
+{
+    auto dialogs = Dialogs();
+    if (!dialogs)
+        return;
+    if (dialogs->ShowSettingsDialog(View()))
+        ReloadSettings();
 }
 
 // ---- attachments and body ----------------------------------------------------
 
 void MailingViewModel::AddAttachmentFile(const QString& path)
 {
-    IMailingWindow* w = Window();
-    if (!w)
-        return;
-    const int row = w->Attachments().AddFile(path);
-    if (!w->Attachments().IsMissing(row))
-        w->SetAttachmentIcon(row, path);
+    if (Document())
+        doc_->AddAttachmentFile(path);
 }
 
 void MailingViewModel::AddAttachments()
@@ -604,147 +529,10 @@ void MailingViewModel::DeleteSelectedAddresses()
         return;
     if (RefuseWhileSending())
         return;
-    if (!MessageService::AskQuestion(mailingtext::DeleteQuestion(int(selected.size())), title_.BaseTitle()))
+    if (!MessageService::AskQuestion(mailingtext::DeleteQuestion(int(selected.size())), BaseTitle()))
         return;
     w->Recipients().RemoveRows(std::vector<int>(selected.begin(), selected.end()));
     SetIsModified(true);
-}
-
-// ---- settings ----------------------------------------------------------------
-
-void MailingViewModel::ReloadSettings()
-{
-    const ::pellumo::platform::DataProtection protection(protectionFolder_);
-    SettingsFile::LoadResult r = SettingsFile::Load(settingsPath_, protection);
-    if (r.Usable() && r.Settings) {
-        classSettings_ = r.Settings;
-        for (const QString& notice : r.Notices)
-            host_->AppendLog(notice);
-    } else {
-        // A file that cannot be read is reported and never taken as defaults
-        // silently; the record in use stays (the defaults before the first).
-        if (!classSettings_)
-            classSettings_ = std::make_shared<const ClassSettings>();
-        QString text = mailingtext::SettingsUnreadable();
-        if (!r.Message.isEmpty())
-            text += QLatin1Char('\n') + r.Message;
-        host_->AppendLog(text);
-        MessageService::Error(text, WindowTitle(), View());
-    }
-    ApplyAutoSave();
-}
-
-void MailingViewModel::ApplyAutoSave()
-{
-    autoSaveTimer_->SetInterval(int(classSettings_->AutoSaveIntervalMs()));
-    autoSaveTimer_->SetEnabled(classSettings_->IfAutoSave);
-}
-
-void MailingViewModel::ChangeSettings()
-{
-    auto dialogs = Dialogs();
-    if (!dialogs)
-        return;
-    if (dialogs->ShowSettingsDialog(View()))
-        ReloadSettings();
-}
-
-// ---- import and export -------------------------------------------------------
-
-void MailingViewModel::ImportRecipients()
-{
-    if (RefuseWhileSending())
-        return;
-    IMailingWindow* w = Window();
-    if (!w)
-        return;
-    ReloadSettings();
-    auto dialog = DialogServices::OpenFileDialog();
-    if (!dialog)
-        return;
-    dialog->Filter = RecipientFileFilter();
-    dialog->FilterIndex = 1;
-    dialog->Title = mailingtext::ImportTitle();
-    dialog->DefaultExt = RecipientDefaultSuffix();
-    dialog->Multiselect = true;
-    if (!dialog->ShowDialog(View()).value_or(false))
-        return;
-    QStringList files = dialog->FileNames;
-    if (files.isEmpty() && !dialog->FileName.isEmpty())
-        files = {dialog->FileName};
-    SetStatusState(mailingtext::Busy());
-
-    int imported = 0;
-    QString error;
-    const RecipientFileFormat format = FormatOfFilterIndex(dialog->FilterIndex);
-    if (format != RecipientFileFormat(0)) {
-        RecipientImport import(w->Recipients(), emailIndex_, DuplicateRules::From(*classSettings_), format, files,
-                               [w](const QString& line) { w->AppendLog(line); });
-        const RecipientImport::Step step = import.RunAll([w](const RecipientImport::Progress& p) {
-            if (p.LastTouchedRow >= 0)
-                w->ShowRecipientRow(p.LastTouchedRow);
-        });
-        imported = import.Imported();
-        if (step == RecipientImport::Step::Failed)
-            error = import.ErrorMessage();
-        else if (import.CurrentProgress().LastTouchedRow >= 0)
-            w->ShowRecipientRow(import.CurrentProgress().LastTouchedRow);
-    }
-    if (imported > 0)
-        SetIsModified(true);
-    if (error.isEmpty())
-        MessageService::Info(mailingtext::Imported(imported), title_.BaseTitle(), View());
-    else
-        MessageService::Error(mailingtext::ImportFailed() + QLatin1Char('\n') + error, WindowTitle(), View());
-    SetStatusMessage(mailingtext::ImportedStatus(imported));
-    SetStatusState(mailingtext::Ready());
-    SetStatusTotal(mailingtext::TotalPrefix() + QString::number(w->Recipients().RowCount()));
-}
-
-void MailingViewModel::ExportRecipients()
-{
-    IMailingWindow* w = Window();
-    if (!w)
-        return;
-    ReloadSettings();
-    auto dialog = DialogServices::SaveFileDialog();
-    if (!dialog)
-        return;
-    dialog->Title = mailingtext::ExportTitle();
-    dialog->Filter = RecipientFileFilter();
-    dialog->FilterIndex = 1;
-    dialog->DefaultExt = RecipientDefaultSuffix();
-    if (!dialog->ShowDialog(View()).value_or(false) || dialog->FileName.isEmpty())
-        return;
-    SetStatusState(mailingtext::Busy());
-
-    std::vector<int> rows;
-    const RecipientListModel& list = w->Recipients();
-    if (exportAll_) {
-        rows.resize(size_t(list.RowCount()));
-        for (int i = 0; i < list.RowCount(); ++i)
-            rows[size_t(i)] = i;
-    } else {
-        QList<int> selected = w->SelectedRecipientRows();
-        std::sort(selected.begin(), selected.end());
-        rows.assign(selected.begin(), selected.end());
-    }
-    int written = 0;
-    const RecipientFileFormat format = FormatOfFilterIndex(dialog->FilterIndex);
-    if (format != RecipientFileFormat(0)) {
-        const RecipientWriteResult r = WriteRecipients(dialog->FileName, format, list.Table(), rows);
-        if (r.Ok) {
-            written = r.Written;
-            MessageService::Info(mailingtext::Exported(written), title_.BaseTitle(), View());
-        } else {
-            MessageService::Error(mailingtext::ExportFailed() + QLatin1Char('\n') + r.Message, WindowTitle(), View());
-        }
-    } else {
-        MessageService::Info(mailingtext::Exported(0), title_.BaseTitle(), View());
-    }
-    SetStatusMessage(mailingtext::ExportedStatus(written));
-    SetStatusState(mailingtext::Ready());
-    SetStatusTotal(mailingtext::TotalPrefix() + QString::number(list.RowCount()));
 }
 
 // ---- preview -----------------------------------------------------------------

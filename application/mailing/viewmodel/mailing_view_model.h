@@ -7,10 +7,7 @@
 // model reaches it through ViewAs<>, and its dialogs through IMailingDialogs
 // in the service registry. Everything here runs on the UI thread; the run's
 // worker crosses over by the synchronous invoke of the view-model base.
-#include "application/mailing/campaign/class_settings.h"
-#include "application/mailing/campaign/email_index.h"
-#include "application/mailing/campaign/profile.h"
-#include "application/mailing/campaign/profile_title.h"
+#include "application/mailing/campaign/campaign_document.h"
 #include "application/mailing/personalize/preview_file.h"
 #include "application/mailing/run/play_state.h"
 #include "application/mailing/viewmodel/mailing_delivery_client.h"
@@ -104,8 +101,8 @@ public:
 
     // Modified flag of the profile; a change rewrites the window title. No
     // notification.
-    bool IsModified() const { return title_.IsModified(); }
-    void SetIsModified(bool modified) { title_.SetModified(modified); }
+    bool IsModified() const { return doc_ && doc_->IsModified(); }
+    void SetIsModified(bool modified);
 
     // ---- commands ----
     windows::ViewModelCommand* CommandInsertField();
@@ -128,11 +125,12 @@ public:
     windows::ViewModelCommand* CommandDeleteSelectedAddresses();
     windows::ViewModelCommand* CommandChangeSettings();
 
-    // ---- profile ----
-    Profile* CurrentProfile() { return currentProfile_ ? &*currentProfile_ : nullptr; }
-    const Profile* CurrentProfile() const { return currentProfile_ ? &*currentProfile_ : nullptr; }
-    void SetCurrentProfile(std::optional<Profile> profile) { currentProfile_ = std::move(profile); }
-    Profile& EnsureProfile();
+    // ---- profile, settings, import and export (the campaign document) ----
+    // The document exists once the window is known (the view is set).
+    CampaignDocument* Document();
+    Profile* CurrentProfile();
+    void SetCurrentProfile(std::optional<Profile> profile);
+    void EnsureProfile();
     void NewProfile();
     // False (with an error message) when the file cannot be used.
     bool OpenProfile(const QString& path);
@@ -143,19 +141,20 @@ public:
     bool SaveProfileAs();
     bool ConfirmDiscardChanges();
     void AutoSaveProfile();
-    QString ProfilePath() const { return title_.ProfilePath(); }
-    QString BaseTitle() const { return title_.BaseTitle(); }
+    QString ProfilePath() const { return doc_ ? doc_->ProfilePath() : QString(); }
+    QString BaseTitle() const { return doc_ ? doc_->BaseTitle() : QString(); }
 
     // Appends an attachment row: size and icon for a readable regular file,
     // the gray missing look otherwise.
     void AddAttachmentFile(const QString& path);
 
-    // ---- settings ----
-    void ReloadSettings();
-    std::shared_ptr<const ClassSettings> classSettings() const { return classSettings_; }
-    // Where the settings live (tests point these elsewhere before Initialize).
+    // Reads the settings file; false when it exists but cannot be read (the
+    // record in use stays and no run starts).
+    bool ReloadSettings();
+    std::shared_ptr<const ClassSettings> classSettings() const;
+    // Where the settings live (tests point these elsewhere before the view
+    // is set).
     void SetSettingsFilePath(const QString& path) { settingsPath_ = path; }
-    QString SettingsFilePath() const { return settingsPath_; }
     void SetProtectionKeyFolder(const QString& folder) { protectionFolder_ = folder; }
 
     // ---- preview ----
@@ -175,7 +174,9 @@ public:
     void SetIsSending(bool sending) { isSending_ = sending; }
     // A run is going (its worker or its sends): rows must stay as they are.
     bool IsRunSending() const;
-    EmailIndex& emailIndex() { return emailIndex_; }
+    // The scratch address index of import and of the window's duplicate
+    // selection; none before the view is set.
+    EmailIndex* emailIndex() { return Document() ? &doc_->emailIndex : nullptr; }
 
     // ---- delivery ----
     // The client factory used by Initialize (tests give a fake); by default
@@ -186,7 +187,7 @@ public:
     // Length of the run's second in ms (tests shorten waits).
     void SetRunSecondMs(int ms);
 
-    framework::ITimer* autoSaveTimer() const { return autoSaveTimer_.get(); }
+    framework::ITimer* autoSaveTimer() const { return doc_ ? doc_->AutoSaveTimer() : nullptr; }
     framework::ITimer* retryTimer() const { return retryTimer_.get(); }
 
 private:
@@ -198,18 +199,12 @@ private:
     // Mend: rows must not be added, removed or replaced during a run.
     bool RefuseWhileSending();
     void ApplyProfileFields(const Profile& profile);
-    std::optional<Profile> LoadProfileOrReport(const QString& path);
     void LoadFileAsBody();
     void AddAttachments();
-    void OpenProfileCommand();
-    void MergeProfileCommand();
     void AddNewAddress();
     void ShowAddressProperty();
     void DeleteSelectedAddresses();
     void ChangeSettings();
-    void ImportRecipients();
-    void ExportRecipients();
-    void ApplyAutoSave();
 
     QString statusMessage_;
     QString statusState_;
@@ -224,18 +219,14 @@ private:
     QString subject_;
     QString body_;
 
-    std::optional<Profile> currentProfile_;
-    ProfileTitle title_;
-    std::shared_ptr<const ClassSettings> classSettings_;
+    std::unique_ptr<CampaignDocument> doc_;
     QString settingsPath_;
     QString protectionFolder_;
     PreviewFile preview_;
-    EmailIndex emailIndex_;
-    bool exportAll_ = false;
     bool isSending_ = false;
     bool initialized_ = false;
+    bool settingsUsable_ = true;
 
-    std::unique_ptr<framework::ITimer> autoSaveTimer_;
     std::unique_ptr<framework::ITimer> retryTimer_;
 
     DeliveryClientFactory clientFactory_;

@@ -215,21 +215,21 @@ TEST(MailingViewModelCommands, EachCommandHasItsEffect)
          }},
         {"OpenProfile",
          [](ViewModelFixture& f) {
-             f.files().QueueFiles({writeProfile(f, "open.pmlx", "Opened", {"a@example.test", "b@example.test"})});
+             f.files().QueueFiles({writeProfile(f, "open.xml", "Opened", {"a@example.test", "b@example.test"})});
          },
          [](MailingViewModel& v) { return v.CommandOpenProfile(); }, {},
          [](ViewModelFixture& f) {
              EXPECT_EQ(f.vm->Subject(), QStringLiteral("Opened"));
              EXPECT_EQ(f.window.showProfileCalls, 1);
              EXPECT_EQ(f.window.recipients.RowCount(), 2);
-             EXPECT_EQ(f.vm->ProfilePath(), f.path("open.pmlx"));
+             EXPECT_EQ(f.vm->ProfilePath(), f.path("open.xml"));
              EXPECT_FALSE(f.vm->IsModified());
-             EXPECT_EQ(f.vm->StatusMessage(), mailingtext::Ready());
+             EXPECT_EQ(f.vm->StatusMessage(), CampaignDocument::ReadyText());
          }},
         {"MergeProfile",
          [](ViewModelFixture& f) {
              f.window.addRow(QStringLiteral("a@example.test"));
-             f.files().QueueFiles({writeProfile(f, "merge.pmlx", "Other", {"a@example.test", "b@example.test"})});
+             f.files().QueueFiles({writeProfile(f, "merge.xml", "Other", {"a@example.test", "b@example.test"})});
          },
          [](MailingViewModel& v) { return v.CommandMergeProfile(); }, {},
          [](ViewModelFixture& f) {
@@ -243,22 +243,22 @@ TEST(MailingViewModelCommands, EachCommandHasItsEffect)
          [](ViewModelFixture& f) {
              f.vm->SetSubject(QStringLiteral("Saved"));
              f.vm->SetIsModified(true);
-             f.files().QueueFiles({f.path("saved.pmlx")});
+             f.files().QueueFiles({f.path("saved.xml")});
          },
          [](MailingViewModel& v) { return v.CommandSave(); }, {},
          [](ViewModelFixture& f) {
              EXPECT_EQ(f.files().Asked().back().Kind, DialogKind::SaveFile);
-             EXPECT_TRUE(ProfileFile::Load(f.path("saved.pmlx")).Ok());
-             EXPECT_EQ(ProfileFile::Load(f.path("saved.pmlx")).Loaded->Subject, QStringLiteral("Saved"));
+             EXPECT_TRUE(ProfileFile::Load(f.path("saved.xml")).Ok());
+             EXPECT_EQ(ProfileFile::Load(f.path("saved.xml")).Loaded->Subject, QStringLiteral("Saved"));
              EXPECT_FALSE(f.vm->IsModified());
-             EXPECT_EQ(f.window.title, QStringLiteral("Pellumo 1.0 - ") + f.path("saved.pmlx"));
+             EXPECT_EQ(f.window.title, QStringLiteral("Pellumo 1.0 - ") + f.path("saved.xml"));
          }},
-        {"SaveProfileAs", [](ViewModelFixture& f) { f.files().QueueFiles({f.path("as.pmlx")}); },
+        {"SaveProfileAs", [](ViewModelFixture& f) { f.files().QueueFiles({f.path("as.xml")}); },
          [](MailingViewModel& v) { return v.CommandSaveProfileAs(); }, {},
          [](ViewModelFixture& f) {
-             EXPECT_EQ(f.files().Asked().back().Title, mailingtext::SaveProfileAsTitle());
-             EXPECT_EQ(f.vm->ProfilePath(), f.path("as.pmlx"));
-             EXPECT_TRUE(QFile::exists(f.path("as.pmlx")));
+             EXPECT_EQ(f.files().Asked().back().Title, QStringLiteral("Save profile as"));
+             EXPECT_EQ(f.vm->ProfilePath(), f.path("as.xml"));
+             EXPECT_TRUE(QFile::exists(f.path("as.xml")));
          }},
         {"Close",
          [](ViewModelFixture& f) {
@@ -278,9 +278,9 @@ TEST(MailingViewModelCommands, EachCommandHasItsEffect)
              const QString out = readAll(f.path("all.txt"));
              EXPECT_TRUE(out.contains(QStringLiteral("a@example.test")));
              EXPECT_TRUE(out.contains(QStringLiteral("b@example.test")));
-             EXPECT_EQ(f.msg().OfKind(MessageKind::Info).back().Text, mailingtext::Exported(2));
+             EXPECT_EQ(f.msg().OfKind(MessageKind::Info).back().Text, QStringLiteral("2 recipients exported."));
              EXPECT_EQ(f.vm->StatusTotal(), QStringLiteral("Total: 2"));
-             EXPECT_EQ(f.vm->StatusState(), mailingtext::Ready());
+             EXPECT_EQ(f.vm->StatusState(), CampaignDocument::ReadyText());
          }},
         {"ExportSelectedItems",
          [](ViewModelFixture& f) {
@@ -295,7 +295,7 @@ TEST(MailingViewModelCommands, EachCommandHasItsEffect)
              EXPECT_TRUE(out.contains(QStringLiteral("a@example.test")));
              EXPECT_FALSE(out.contains(QStringLiteral("b@example.test")));
              EXPECT_TRUE(out.contains(QStringLiteral("c@example.test")));
-             EXPECT_EQ(f.msg().OfKind(MessageKind::Info).back().Text, mailingtext::Exported(2));
+             EXPECT_EQ(f.msg().OfKind(MessageKind::Info).back().Text, QStringLiteral("2 recipients exported."));
          }},
         {"AddAttachments",
          [](ViewModelFixture& f) { f.files().QueueFiles({f.write("a.txt", "a"), f.write("b.txt", "b")}); },
@@ -387,9 +387,9 @@ TEST(MailingViewModelCommands, EachCommandHasItsEffect)
          [](ViewModelFixture& f) {
              ASSERT_EQ(f.window.recipients.RowCount(), 2);
              EXPECT_EQ(f.window.recipients.Text(0, ColumnCompany), QStringLiteral("ACME"));
-             EXPECT_EQ(f.msg().OfKind(MessageKind::Info).back().Text, mailingtext::Imported(2));
+             EXPECT_EQ(f.msg().OfKind(MessageKind::Info).back().Text, QStringLiteral("2 recipients imported."));
              EXPECT_EQ(f.msg().OfKind(MessageKind::Info).back().Caption, QStringLiteral("Pellumo 1.0"));
-             EXPECT_EQ(f.vm->StatusMessage(), mailingtext::ImportedStatus(2));
+             EXPECT_EQ(f.vm->StatusMessage(), QStringLiteral("2 recipients imported from file."));
              EXPECT_EQ(f.vm->StatusTotal(), QStringLiteral("Total: 2"));
              EXPECT_FALSE(f.window.shownRows.isEmpty());
          }},
@@ -585,7 +585,7 @@ TEST(MailingViewModelRecipients, RowsCannotBeAddedRemovedOrReplacedWhileARunSend
 
     f.window.selected = {1};
     f.dialogs->propertyAnswers.push_back(RecipientProperties{"x@example.test", "", "", "", "", true});
-    const QString other = writeProfile(f, "other.pmlx", "Other", {"z@example.test"});
+    const QString other = writeProfile(f, "other.xml", "Other", {"z@example.test"});
     const auto filesAsked = f.files().Asked().size();
     struct Refused {
         const char* name;

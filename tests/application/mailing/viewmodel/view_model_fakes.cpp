@@ -57,6 +57,17 @@ void FakeWindow::SetRecipientRowStatus(int pIndex, int pImageIndex, const QStrin
 void FakeWindow::ShowProfile()
 {
     ++showProfileCalls;
+    // The editor's boxes are bound: showing the fields writes them back.
+    if (const Profile* p = vm->CurrentProfile()) {
+        vm->SetFromEmail(p->FromEmail);
+        vm->SetFromName(p->FromName);
+        vm->SetReply(p->Reply);
+        vm->SetPriority(p->Priority);
+        vm->SetFormat(p->Format);
+        vm->SetEncoding(p->Encoding);
+        vm->SetSubject(p->Subject);
+        vm->SetBody(p->Body);
+    }
     ShowProfileLists(vm->CurrentProfile(), recipients, attachments,
                      [this](const QString& p) { vm->AddAttachmentFile(p); });
 }
@@ -64,7 +75,8 @@ void FakeWindow::ShowProfile()
 void FakeWindow::StoreProfile()
 {
     ++storeProfileCalls;
-    Profile& p = vm->EnsureProfile();
+    vm->EnsureProfile();
+    Profile& p = *vm->CurrentProfile();
     p.FromEmail = vm->FromEmail();
     p.FromName = vm->FromName();
     p.Reply = vm->Reply();
@@ -219,7 +231,7 @@ void ViewModelFixture::writeSettings(const std::function<void(ClassSettings&)>& 
 
 void ViewModelFixture::giveProfilePath()
 {
-    files().QueueFiles({path("campaign.pmlx")});
+    files().QueueFiles({path("campaign.xml")});
     ASSERT_TRUE(vm->SaveProfileAs());
 }
 

@@ -145,6 +145,8 @@ struct ViewModelFixture {
     FakeDeliveryClient* client = nullptr;
     std::unique_ptr<MailingViewModel> vm;
 
+    // The retry timer comes with the view model, the auto-save timer with its
+    // campaign document (when the view is set).
     // initialize: run Initialize as the window's load does.
     explicit ViewModelFixture(bool initialize = true);
     ~ViewModelFixture();
@@ -154,8 +156,8 @@ struct ViewModelFixture {
     void writeSettings(const std::function<void(ClassSettings&)>& change);
     // Gives the profile a file, so that a save asks nothing.
     void giveProfilePath();
-    karvolin::testkit::ManualTimer* autoSaveTimer() { return timers.Factory().At(0); }
-    karvolin::testkit::ManualTimer* retryTimer() { return timers.Factory().At(1); }
+    karvolin::testkit::ManualTimer* autoSaveTimer() { return timers.Factory().At(1); }
+    karvolin::testkit::ManualTimer* retryTimer() { return timers.Factory().At(0); }
     karvolin::testkit::ScriptedMessageService& msg() { return messages.Service(); }
     karvolin::testkit::ScriptedDialogFactory& files() { return fileDialogs.Service(); }
     // Waits for the run's worker to end (idle or waiting for retry).
