@@ -167,6 +167,16 @@ TEST(MailingViewModelStartup, AnUnreadableSettingsFileIsReportedAndNotTakenAsDef
     ASSERT_NE(f.vm->classSettings(), nullptr);
     EXPECT_TRUE(QFile::exists(f.path("MailSettings.xml")));
     EXPECT_EQ(readAll(f.path("MailSettings.xml")), QStringLiteral("<Settings><MaxThreads>oops"));
+
+    // Start reads the settings again; while they cannot be read nothing is sent.
+    f.window.addRow(QStringLiteral("a@example.test"));
+    f.giveProfilePath();
+    f.vm->CommandStart()->Execute();
+    EXPECT_EQ(f.msg().OfKind(MessageKind::Error).size(), 2);
+    EXPECT_FALSE(f.vm->Run()->workerAlive());
+    EXPECT_EQ(f.client->handoverCount(), 0u);
+    EXPECT_FALSE(f.vm->isSending());
+    EXPECT_EQ(f.vm->SendState(), PlayState::Stop);
 }
 
 // ---- every command and its effect ------------------------------------------------
