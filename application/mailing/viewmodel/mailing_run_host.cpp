@@ -6,6 +6,8 @@
 #include "application/mailing/viewmodel/mailing_view_model.h"
 #include "foundation/viewmodel/message_service.h"
 
+#include <QFileInfo>
+
 namespace karvolin::pellumo {
 
 bool MailingRunHost::IsUiThread() const { return !vm_.InvokeRequired(); }
@@ -55,8 +57,12 @@ MessageDraft MailingRunHost::CurrentMessage() const
     d.Subject = vm_.Subject();
     d.Body = vm_.Body();
     d.Format = vm_.Format();
+    // Attached are the rows whose file is, at this moment, a regular file
+    // that can be read; anything else counts as missing and is left out.
     if (IMailingWindow* w = vm_.Window())
-        d.Attachments = w->Attachments().Paths();
+        for (const QString& path : w->Attachments().Paths())
+            if (const QFileInfo info(path); info.isFile() && info.isReadable())
+                d.Attachments.append(path);
     return d;
 }
 

@@ -510,6 +510,29 @@ TEST(MailingViewModelAttachments, SizeTextsAndTheMissingLook)
     EXPECT_EQ(f.window.icons.size(), iconsBefore);
 }
 
+TEST(MailingViewModelAttachments, OnlyReadableRegularFilesGoIntoTheMessage)
+{
+    ViewModelFixture f;
+    f.vm->AddAttachmentFile(f.write("kept.txt", "kept"));
+    f.vm->AddAttachmentFile(Q(f.dir.path()));
+    const QString locked = f.write("locked.txt", "secret");
+    f.vm->AddAttachmentFile(locked);
+    // Made unreadable after it was added: at send time it counts as missing.
+    if (::geteuid() != 0)
+        ::chmod(locked.toLocal8Bit().constData(), 0);
+    f.window.addRow(QStringLiteral("ann@example.test"));
+    f.giveProfilePath();
+    f.vm->CommandStart()->Execute();
+    ASSERT_TRUE(pumpUntil([&] { return f.client->handoverCount() == 1; }));
+    const std::string message = f.client->handovers()[0].message;
+    EXPECT_NE(message.find("kept.txt"), std::string::npos);
+    if (::geteuid() != 0)
+        EXPECT_EQ(message.find("locked.txt"), std::string::npos);
+    f.client->Succeed(f.client->handovers()[0].tag);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.vm->sentCount(), 1);
+}
+
 // ---- body from file --------------------------------------------------------------
 
 TEST(MailingViewModelBody, BodyFromFileQuestions)
