@@ -2,7 +2,6 @@
 
 #include "application/mailing/campaign/attachment_list_model.h"
 #include "application/mailing/campaign/recipient_list_model.h"
-#include "application/mailing/run/run_settings_from.h"
 #include "application/mailing/viewmodel/mailing_view_model.h"
 #include "foundation/viewmodel/message_service.h"
 
@@ -16,10 +15,10 @@ bool MailingRunHost::InvokeOnUi(const std::function<void()>& fn) { return vm_.In
 
 void MailingRunHost::ReloadSettings() { vm_.ReloadSettings(); }
 
-RunSettings MailingRunHost::CurrentRunSettings() const
+ClassSettings MailingRunHost::CurrentSettings() const
 {
     const auto settings = vm_.classSettings();
-    return settings ? RunSettingsFrom(*settings) : RunSettings();
+    return settings ? *settings : ClassSettings();
 }
 
 bool MailingRunHost::SaveProfile()
