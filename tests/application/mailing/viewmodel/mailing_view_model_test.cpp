@@ -197,6 +197,10 @@ TEST(MailingViewModelCommands, EachCommandHasItsEffect)
         f.giveProfilePath();
         f.vm->CommandStart()->Execute();
         ASSERT_TRUE(pumpUntil([&] { return f.client->handoverCount() == 1; }));
+        // The run's state drives the availability of the three commands.
+        EXPECT_FALSE(f.vm->CommandStart()->CanExecute());
+        EXPECT_TRUE(f.vm->CommandPause()->CanExecute());
+        EXPECT_TRUE(f.vm->CommandStop()->CanExecute());
     };
     const std::vector<CommandCase> cases = {
         {"InsertField", none, [](MailingViewModel& v) { return v.CommandInsertField(); }, QStringLiteral("[NAME]"),
