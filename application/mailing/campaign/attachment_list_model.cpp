@@ -51,7 +51,8 @@ int AttachmentListModel::AddFile(const QString& path)
     Row r;
     r.path = path;
     const QFileInfo info(path);
-    if (info.exists() && info.isFile()) {
+    // Only a regular file that can be read is attached; anything else shows as missing.
+    if (info.isFile() && info.isReadable()) {
         r.size = QStringLiteral("%1 KB").arg(info.size() / 1024);
     } else {
         r.size = MissingText();

@@ -1,0 +1,148 @@
+#include "application/mailing/viewmodel/mailing_run_host.h"
+
+#include "application/mailing/campaign/attachment_list_model.h"
+#include "application/mailing/campaign/recipient_list_model.h"
+#include "application/mailing/run/run_settings_from.h"
+#include "application/mailing/viewmodel/mailing_view_model.h"
+#include "foundation/viewmodel/message_service.h"
+
+namespace karvolin::pellumo {
+
+bool MailingRunHost::IsUiThread() const { return !vm_.InvokeRequired(); }
+
+bool MailingRunHost::InvokeOnUi(const std::function<void()>& fn) { return vm_.Invoke(fn); }
+
+void MailingRunHost::ReloadSettings() { vm_.ReloadSettings(); }
+
+RunSettings MailingRunHost::CurrentRunSettings() const
+{
+    const auto settings = vm_.classSettings();
+    return settings ? RunSettingsFrom(*settings) : RunSettings();
+}
+
+bool MailingRunHost::SaveProfile()
+{
+    // Start reloads the settings just before it saves: a settings file that
+    // cannot be read (already reported) keeps the run from starting.
+    return vm_.settingsUsable_ && vm_.SaveProfile();
+}
+
+std::vector<RunRecipient> MailingRunHost::RunRecipients() const
+{
+    // Called right after the profile was stored: row i of the list is the
+    // stored address i, so the keys start as the row positions.
+    std::vector<RunRecipient> out;
+    const Profile* profile = vm_.CurrentProfile();
+    const int n = profile ? profile->AddressCount() : 0;
+    vm_.rowKeys_.Reset(n);
+    out.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const RecipientTable& t = profile->AddressRows;
+        RunRecipient r;
+        r.Key = vm_.rowKeys_.KeyAtReset(i);
+        r.Checked = t.checked(i);
+        r.Fields = {t.text(i, ColumnEmail), t.text(i, ColumnName), t.text(i, ColumnCompany),
+                    t.text(i, ColumnStatus), t.text(i, ColumnMemo)};
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+MessageDraft MailingRunHost::CurrentMessage() const
+{
+    MessageDraft d;
+    d.Sender = {vm_.FromEmail(), vm_.FromName(), vm_.Reply()};
+    d.Subject = vm_.Subject();
+    d.Body = vm_.Body();
+    d.Format = vm_.Format();
+    if (IMailingWindow* w = vm_.Window())
+        d.Attachments = w->Attachments().Paths();
+    return d;
+}
+
+std::vector<CheckedRow> MailingRunHost::CheckedRows() const
+{
+    std::vector<CheckedRow> out;
+    IMailingWindow* w = vm_.Window();
+    if (!w)
+        return out;
+    const RecipientListModel& rows = w->Recipients();
+    for (int row = 0; row < rows.RowCount(); ++row)
+        if (rows.IsChecked(row))
+            out.push_back({vm_.rowKeys_.KeyOf(row), rows.Text(row, ColumnStatus)});
+    return out;
+}
+
+bool MailingRunHost::UpdateRow(RowKey key, const RowUpdate& update)
+{
+    IMailingWindow* w = vm_.Window();
+    if (!w)
+        return false;
+    RecipientListModel& rows = w->Recipients();
+    const int row = vm_.rowKeys_.RowOf(key);
+    if (row < 0 || row >= rows.RowCount())
+        return false;
+    if (update.Image && update.Status)
+        rows.SetRowStatus(row, *update.Image, *update.Status);
+    else if (update.Image)
+        rows.SetImage(row, *update.Image);
+    else if (update.Status)
+        rows.SetText(row, ColumnStatus, *update.Status);
+    if (update.Checked)
+        rows.SetChecked(row, *update.Checked);
+    if (update.Carrier)
+        rows.SetText(row, ColumnCarrier, *update.Carrier);
+    return true;
+}
+
+bool MailingRunHost::AnyRecipientSelected() const
+{
+    IMailingWindow* w = vm_.Window();
+    return w && !w->SelectedRecipientRows().isEmpty();
+}
+
+void MailingRunHost::SetSendingState(bool sending)
+{
+    if (IMailingWindow* w = vm_.Window())
+        w->SetSendingState(sending);
+    vm_.SetIsSending(sending);
+}
+
+void MailingRunHost::UpdateCounters()
+{
+    if (IMailingWindow* w = vm_.Window())
+        w->UpdateCounters();
+}
+
+void MailingRunHost::UncheckDuplicateRecipients()
+{
+    if (IMailingWindow* w = vm_.Window())
+        w->UncheckDuplicateRecipients();
+}
+
+void MailingRunHost::AppendLog(const QString& text)
+{
+    if (IMailingWindow* w = vm_.Window())
+        w->AppendLog(text);
+}
+
+void MailingRunHost::ShowErrorMessage(const QString& text)
+{
+    windows::MessageService::Error(text, vm_.WindowTitle(), vm_.View());
+}
+
+void MailingRunHost::SetStatusMessage(const QString& text) { vm_.SetStatusMessage(text); }
+
+void MailingRunHost::SetStatusState(const QString& text) { vm_.SetStatusState(text); }
+
+void MailingRunHost::SetSendState(PlayState state) { vm_.SetSendState(state); }
+
+void MailingRunHost::StartRetryTimer(int periodMs)
+{
+    vm_.retryTimer_->SetInterval(periodMs);
+    vm_.retryTimer_->Start();
+}
+
+void MailingRunHost::StopRetryTimer() { vm_.retryTimer_->Stop(); }
+
+}  // namespace karvolin::pellumo

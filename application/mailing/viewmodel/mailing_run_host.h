@@ -1,0 +1,39 @@
+#pragma once
+// The sending run's side of the mailing view model: rows by key, the stored
+// recipients, the editor's message, the window operations and the timers.
+#include "application/mailing/run/sending_run_host.h"
+
+namespace karvolin::pellumo {
+
+class MailingViewModel;
+
+class MailingRunHost : public ISendingRunHost {
+public:
+    explicit MailingRunHost(MailingViewModel& vm) : vm_(vm) {}
+
+    bool IsUiThread() const override;
+    bool InvokeOnUi(const std::function<void()>& fn) override;
+    void ReloadSettings() override;
+    RunSettings CurrentRunSettings() const override;
+    bool SaveProfile() override;
+    std::vector<RunRecipient> RunRecipients() const override;
+    MessageDraft CurrentMessage() const override;
+    std::vector<CheckedRow> CheckedRows() const override;
+    bool UpdateRow(RowKey key, const RowUpdate& update) override;
+    bool AnyRecipientSelected() const override;
+    void SetSendingState(bool sending) override;
+    void UpdateCounters() override;
+    void UncheckDuplicateRecipients() override;
+    void AppendLog(const QString& text) override;
+    void ShowErrorMessage(const QString& text) override;
+    void SetStatusMessage(const QString& text) override;
+    void SetStatusState(const QString& text) override;
+    void SetSendState(PlayState state) override;
+    void StartRetryTimer(int periodMs) override;
+    void StopRetryTimer() override;
+
+private:
+    MailingViewModel& vm_;
+};
+
+}  // namespace karvolin::pellumo
