@@ -151,21 +151,31 @@ void SettingsDialog::BuildGeneralPage(QWidget* page)
     numPerConnDelay = sl::Number(group, "numPerConnDelay", 63, 48, 68, 0, 999999);
     lblPerConnDelayUnit = unitLabel(group, 135, 52);
 
-    sl::Label(page, tr("Deliveries at the same time, at most:"), 16, 209);
+    sl::Label(page, tr("Parallel deliveries, at most:"), 16, 209);
     numMaxThreads = sl::Number(page, "numMaxThreads", 220, 204, 68, 1, 512);
     numMaxThreads->setValue(1);
     sl::Label(page, tr("threads"), 300, 208);
 
-    chkAutoSave = sl::CheckBox(page, "chkAutoSave", tr("Auto-save every"), 16, 229, 104);
+    chkAutoSave = sl::CheckBox(page, "chkAutoSave", tr("Auto-save:"), 16, 229, 104);
     numAutoSaveInterval = sl::Number(page, "numAutoSaveInterval", 124, 233, 76, kMinimumInterval, 999999);
     unitLabel(page, 208, 235);
 
+    chkAutoSave->setToolTip(tr("Saves the open campaign profile at this interval."));
     for (QSpinBox* box : {numRetryFail, numAutoSaveInterval})
-        box->setToolTip(tr("At least %n second(s): a shorter period would fire the timer without pause.", nullptr,
-                           kMinimumInterval));
-    lblIntervalHint = new QLabel(page);
-    lblIntervalHint->setObjectName(QStringLiteral("lblIntervalHint"));
-    lblIntervalHint->setGeometry(16, 258, 480, 16);
+        box->setToolTip(tr("At least %1 s: a shorter period would fire the timer without pause.")
+                            .arg(kMinimumInterval));
+    auto hint = [page](const char* name, int x, int y, int w) {
+        auto* l = new QLabel(page);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(x, y, w, 30);
+        l->setWordWrap(true);
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        l->setFont(f);
+        return l;
+    };
+    lblRetryHint = hint("lblRetryHint", 300, 81, 192);
+    lblAutoSaveHint = hint("lblAutoSaveHint", 276, 229, 216);
 }
 
 void SettingsDialog::BuildDeliveryPage(QWidget* page)
@@ -186,7 +196,7 @@ void SettingsDialog::BuildDeliveryPage(QWidget* page)
 
 void SettingsDialog::BuildImportPage(QWidget* page)
 {
-    sl::Label(page, tr("Known addresses:"), 20, 20);
+    sl::Label(page, tr("Duplicates:"), 20, 20);
     optReplaceDup = sl::Option(page, "optReplaceDup", tr("Update the existing row"), 124, 16, 172, 24);
     optNoImportDup = sl::Option(page, "optNoImportDup", tr("Do not import"), 124, 40, 172, 24);
     optCreateDup = sl::Option(page, "optCreateDup", tr("Add as a new row"), 124, 64, 172, 24);
@@ -219,22 +229,31 @@ void SettingsDialog::OnLoad()
     BannerCommandDialog::OnLoad();
 }
 
-void SettingsDialog::ShowInterval(QSpinBox* box, int value, int maximum, const QString& what)
+bool SettingsDialog::ShowInterval(QSpinBox* box, int value, int maximum)
 {
-    if (value < kMinimumInterval) {
-        clampedIntervals_.push_back(what);
-        value = kMinimumInterval;
+    const bool clamped = value < kMinimumInterval;
+    sl::ShowNumber(box, clamped ? kMinimumInterval : value, kMinimumInterval, maximum);
+    return clamped;
+}
+
+void SettingsDialog::UpdateIntervalHint(QLabel* hint, const QString& action, bool clamped)
+{
+    const QString least = kMinimumInterval == 1 ? tr("1 second") : tr("%1 seconds").arg(kMinimumInterval);
+    if (clamped) {
+        hint->setStyleSheet(QStringLiteral("color: #b00000;"));
+        hint->setText(tr("The stored 0 would %1 without pause; set to %2.").arg(action, least));
+    } else {
+        hint->setStyleSheet(QStringLiteral("color: #6d6d6d;"));
+        hint->setText(tr("at least %1").arg(least));
     }
-    sl::ShowNumber(box, value, kMinimumInterval, maximum);
 }
 
 void SettingsDialog::ShowSettings()
 {
     const ClassSettings& s = classSettings;
-    clampedIntervals_.clear();
     chkCheckDuplicate->setChecked(s.CheckDuplicate);
     chkRetryFail->setChecked(s.IfRetryFail);
-    ShowInterval(numRetryFail, s.RetryFail, 100, tr("retry"));
+    const bool clampedRetry = ShowInterval(numRetryFail, s.RetryFail, 100);
     chkLimitPerConn->setChecked(s.IfLimitPerConn);
     sl::ShowNumber(numLimitPerConn, s.LimitPerConn, 0, 999999);
     sl::ShowNumber(numPerConnDelay, s.PerConnDelay, 0, 999999);
@@ -256,19 +275,10 @@ void SettingsDialog::ShowSettings()
     if (s.IfCreateDup)
         optCreateDup->setChecked(true);
     chkAutoSave->setChecked(s.IfAutoSave);
-    ShowInterval(numAutoSaveInterval, s.AutoSaveInterval, 999999, tr("auto-save"));
+    const bool clampedAutoSave = ShowInterval(numAutoSaveInterval, s.AutoSaveInterval, 999999);
 
-    if (clampedIntervals_.isEmpty()) {
-        lblIntervalHint->setStyleSheet(QStringLiteral("color: #6d6d6d;"));
-        lblIntervalHint->setText(tr("Retry and auto-save intervals are at least %n second(s).", nullptr,
-                                    kMinimumInterval));
-    } else {
-        lblIntervalHint->setStyleSheet(QStringLiteral("color: #b00000;"));
-        lblIntervalHint->setText(tr("The stored %1 interval was 0 or less, which would fire without pause; "
-                                    "it is set to %n second(s).",
-                                    nullptr, kMinimumInterval)
-                                     .arg(clampedIntervals_.join(tr(" and "))));
-    }
+    UpdateIntervalHint(lblRetryHint, tr("retry"), clampedRetry);
+    UpdateIntervalHint(lblAutoSaveHint, tr("save"), clampedAutoSave);
     UpdateEnabling();
 }
 
@@ -330,8 +340,8 @@ bool SettingsDialog::Confirm()
         MessageService::Info(tr("The old settings file could not be read; it was kept as %1.").arg(saved.BackupPath),
                              windowTitle(), this);
     if (saved.RemovedCharacters > 0)
-        MessageService::Warn(tr("%n character(s) that a settings file cannot hold were left out.", nullptr,
-                                int(saved.RemovedCharacters)),
+        MessageService::Warn(tr("Characters that a settings file cannot hold were left out: %1.")
+                                 .arg(saved.RemovedCharacters),
                              windowTitle(), this);
     SetDialogResult(DialogResult::OK);
     if (!Modal())

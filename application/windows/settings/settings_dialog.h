@@ -11,7 +11,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-// The toolkit headers come first: they name ::pellumo::platform unqualified.
+// The toolkit headers come first: they spell pellumo::platform without the
+// leading ::, which a namespace karvolin::pellumo declared before would catch.
 #include "foundation/widgets/ribbons/banner_command_dialog.h"
 #include "application/mailing/campaign/class_settings.h"
 #include "application/windows/settings/settings_layout.h"
@@ -57,7 +58,10 @@ public:
     QSpinBox* numMaxThreads = nullptr;
     QCheckBox* chkAutoSave = nullptr;
     QSpinBox* numAutoSaveInterval = nullptr;
-    QLabel* lblIntervalHint = nullptr;
+    // Say that the interval is at least one second, and when a stored value
+    // below that was raised, that it was.
+    QLabel* lblRetryHint = nullptr;
+    QLabel* lblAutoSaveHint = nullptr;
     // Page 2.
     QRadioButton* optSendDirect = nullptr;
     QGroupBox* grpDns = nullptr;
@@ -88,14 +92,15 @@ private:
     void CopyControls();
     void EditList(QStringList ClassSettings::*list, const QString& caption, const QString& description);
     void EditServers();
-    void ShowInterval(QSpinBox* box, int value, int maximum, const QString& what);
+    // Shows an interval, raised to the minimum; true when it was raised.
+    bool ShowInterval(QSpinBox* box, int value, int maximum);
+    void UpdateIntervalHint(QLabel* hint, const QString& action, bool clamped);
 
     QString settingsPath_;
     ::pellumo::platform::DataProtection protection_;
     // The machine's DNS servers that the reading put in front of the stored
     // list and that the file did not hold itself.
     QStringList machineOnlyDns_;
-    QStringList clampedIntervals_;
 };
 
 }  // namespace karvolin::pellumo

@@ -57,7 +57,9 @@ QGroupBox* EdgeGroup(QWidget* parent, const char* name, QWidget* edge, const QRe
 {
     const int top = std::max(place.y(), edge->y() + edge->height() / 2);
     QGroupBox* g = Group(parent, name, QRect(place.x(), top, place.width(), place.height() - (top - place.y())));
-    // The label covers the frame line behind its text.
+    // The label covers the frame line behind its text, in the colour of
+    // the surface it lies on (a button's own background is the button face).
+    edge->setBackgroundRole(QPalette::Window);
     edge->setAutoFillBackground(true);
     edge->resize(std::min(edge->width(), edge->sizeHint().width() + 4), edge->height());
     edge->raise();

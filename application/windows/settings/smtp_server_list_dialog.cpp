@@ -102,15 +102,15 @@ void SmtpServerListDialog::BuildFieldPanel()
     txtPassword->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
     chkAuth->raise();
 
-    chkLimit = sl::CheckBox(p, "chkLimit", tr("Own limit of messages per session:"), 20, 156, 208);
+    chkLimit = sl::CheckBox(p, "chkLimit", tr("Own limit per session:"), 20, 156, 208);
     numPerSession = sl::Number(p, "numPerSession", 232, 160, 56, 0, 100);
 
     chkSender = sl::CheckBox(p, "chkSender", tr("Send with a sender of this server's own"), 20, 184, 256);
     grpSender = sl::EdgeGroup(p, "grpSender", chkSender, QRect(16, 188, 278, 100));
     const int senderShift = sl::EdgeShift(chkSender, grpSender, 188);
-    sl::Label(grpSender, tr("Sender email:"), 20, 28 - senderShift);
+    sl::Label(grpSender, tr("Email:"), 20, 28 - senderShift);
     txtSenderEmail = sl::TextBox(grpSender, "txtSenderEmail", 100, 24 - senderShift, 146);
-    sl::Label(grpSender, tr("Sender name:"), 20, 52 - senderShift);
+    sl::Label(grpSender, tr("Name:"), 20, 52 - senderShift);
     txtSenderName = sl::TextBox(grpSender, "txtSenderName", 100, 48 - senderShift, 146);
     sl::Label(grpSender, tr("Reply to:"), 20, 76 - senderShift);
     txtReplyEmail = sl::TextBox(grpSender, "txtReplyEmail", 100, 72 - senderShift, 146);

@@ -362,9 +362,11 @@ TEST_F(DialogTest, IntervalsOfZeroAreRefusedWithAVisibleHint)
     EXPECT_EQ(d->numAutoSaveInterval->value(), 1);
     EXPECT_EQ(d->numRetryFail->minimum(), 1);
     EXPECT_EQ(d->numAutoSaveInterval->minimum(), 1);
-    EXPECT_TRUE(d->lblIntervalHint->isVisible());
-    EXPECT_TRUE(d->lblIntervalHint->text().contains("retry")) << d->lblIntervalHint->text().toStdString();
-    EXPECT_TRUE(d->lblIntervalHint->text().contains("auto-save"));
+    for (QLabel* hint : {d->lblRetryHint, d->lblAutoSaveHint}) {
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_TRUE(hint->text().contains("stored 0")) << hint->text().toStdString();
+    }
+
     // Typing 0 does not take.
     d->numRetryFail->setFocus();
     d->numRetryFail->selectAll();
@@ -375,6 +377,8 @@ TEST_F(DialogTest, IntervalsOfZeroAreRefusedWithAVisibleHint)
     const ClassSettings stored = Load();
     EXPECT_GE(stored.RetryFail, 1);
     EXPECT_EQ(stored.AutoSaveInterval, 1);
+    d->RestoreDefaults();
+    EXPECT_FALSE(d->lblRetryHint->text().contains("stored 0"));
 }
 
 TEST_F(DialogTest, ThreadsAreClampedAndTheLaterModeWins)
