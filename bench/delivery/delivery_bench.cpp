@@ -98,8 +98,43 @@ std::string message20k() {
 struct Figures {
     double seconds = 0;
     double cpu = 0;
+    double sinkCpu = 0;  // what smtp-sink spent meanwhile
     int failed = 0;
 };
+
+// CPU seconds a process has used so far (user and system).
+double processCpu(pid_t pid) {
+    std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return 0;
+    char buf[1024] = {};
+    std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    std::string stat(buf, n);
+    std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    // Fields after the name: state is field 3; utime and stime are 14 and 15.
+    std::vector<std::string> fields;
+    std::size_t p = close + 2;
+    while (p < stat.size()) {
+        std::size_t e = stat.find(' ', p);
+        fields.push_back(stat.substr(p, e == std::string::npos ? std::string::npos : e - p));
+        if (e == std::string::npos) break;
+        p = e + 1;
+    }
+    if (fields.size() < 13) return 0;
+    return (std::stod(fields[11]) + std::stod(fields[12])) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+pid_t sinkPid = -1;
+
+template <class Run>
+Figures withSinkCpu(Run run) {
+    double before = processCpu(sinkPid);
+    Figures f = run();
+    f.sinkCpu = processCpu(sinkPid) - before;
+    return f;
+}
 
 Figures runOurs(uint16_t port, int messages, int concurrency, const std::string& body) {
     smtp::SmtpDeliveryClient client;
@@ -196,7 +231,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> sinkArgs = {sink};
     if (::geteuid() == 0) sinkArgs.insert(sinkArgs.end(), {"-u", "nobody"});
     sinkArgs.insert(sinkArgs.end(), {"127.0.0.1:" + std::to_string(port), "512"});
-    pid_t sinkPid = spawn(sinkArgs);
+    sinkPid = spawn(sinkArgs);
     if (sinkPid < 0 || !waitForPort(port)) {
         std::printf("smtp-sink did not start\n");
         return 1;
@@ -204,8 +239,8 @@ int main(int argc, char** argv) {
     const std::string body = message20k();
     std::printf("delivery of %d messages of %zu bytes to smtp-sink on loopback, one per connection\n",
                 messages, body.size());
-    std::printf("%-12s %14s %14s %8s %16s %16s\n", "concurrency", "ours msg/s", "source msg/s", "ratio",
-                "ours CPU us/msg", "source CPU us/msg");
+    std::printf("%-12s %14s %14s %8s %16s %16s %20s\n", "concurrency", "ours msg/s", "source msg/s", "ratio",
+                "ours CPU us/msg", "source CPU us/msg", "sink CPU us/msg o/s");
     int status = 0;
     for (int c : {1, 10}) {
         runOurs(port, std::min(messages, 200), c, body);  // warm-up
@@ -213,8 +248,8 @@ int main(int argc, char** argv) {
         // rounds, the best of each side.
         Figures ours, theirs, sync;
         for (int round = 0; round < 3; ++round) {
-            Figures o = runOurs(port, messages, c, body);
-            Figures t = runSmtpSource(source, port, messages, c);
+            Figures o = withSinkCpu([&] { return runOurs(port, messages, c, body); });
+            Figures t = withSinkCpu([&] { return runSmtpSource(source, port, messages, c); });
             if (round == 0 || o.seconds < ours.seconds) ours = o;
             if (round == 0 || t.seconds < theirs.seconds) theirs = t;
             if (c == 1) {
@@ -223,8 +258,9 @@ int main(int argc, char** argv) {
             }
         }
         double oursRate = messages / ours.seconds, theirRate = messages / theirs.seconds;
-        std::printf("%-12d %14.0f %14.0f %8.2f %16.1f %16.1f\n", c, oursRate, theirRate, oursRate / theirRate,
-                    ours.cpu / messages * 1e6, theirs.cpu / messages * 1e6);
+        std::printf("%-12d %14.0f %14.0f %8.2f %16.1f %16.1f %9.1f /%9.1f\n", c, oursRate, theirRate,
+                    oursRate / theirRate, ours.cpu / messages * 1e6, theirs.cpu / messages * 1e6,
+                    ours.sinkCpu / messages * 1e6, theirs.sinkCpu / messages * 1e6);
         if (c == 1)
             std::printf("%-12s %14.0f %14s %8.2f %16.1f   (Send on one thread, no hand-over)\n", "1 sync",
                         messages / sync.seconds, "", (messages / sync.seconds) / theirRate,

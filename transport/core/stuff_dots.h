@@ -1,8 +1,22 @@
 #pragma once
 // Dot-stuffing of a message for SMTP DATA (RFC 5321 transparency).
+#include <optional>
+#include <string>
+
 #include "transport/core/memory_stream.h"
 
 namespace ostrelan::net::core {
+
+// Splits a stream into CRLF lines; a lone CR or LF stays inside its line.
+class StreamLineReader {
+public:
+    explicit StreamLineReader(MemoryStream& source) : source_(source) {}
+    // The next line without its CRLF, or nothing at the end of the stream.
+    std::optional<std::string> ReadLine();
+
+private:
+    MemoryStream& source_;
+};
 
 // Copies `source` line by line into a new stream positioned at 0; every
 // non-empty line that begins with a dot gains one more dot (`add`) or loses

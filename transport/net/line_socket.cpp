@@ -49,20 +49,6 @@ std::size_t TerminatorMatcher::Feed(const char* bytes, std::size_t arrayLength, 
     return 1;
 }
 
-// ---- StreamLineReader -----------------------------------------------------
-
-std::optional<std::string> StreamLineReader::ReadLine() {
-    std::string_view rest = source_.Remaining();
-    if (rest.empty()) return std::nullopt;
-    std::size_t end = rest.find("\r\n");
-    if (end == std::string_view::npos) {
-        source_.SetPosition(source_.Length());
-        return std::string(rest);
-    }
-    source_.SetPosition(source_.Position() + end + 2);
-    return std::string(rest.substr(0, end));
-}
-
 // ---- LineSocket -----------------------------------------------------------
 
 LineSocket::LineSocket() : channel_(std::make_unique<TcpChannel>()) {}

@@ -51,17 +51,6 @@ private:
     std::string window_;
 };
 
-// Splits a stream into CRLF lines; a lone CR or LF stays inside its line.
-class StreamLineReader {
-public:
-    explicit StreamLineReader(core::MemoryStream& source) : source_(source) {}
-    // The next line without its CRLF, or nothing at the end of the stream.
-    std::optional<std::string> ReadLine();
-
-private:
-    core::MemoryStream& source_;
-};
-
 class LineSocket {
 public:
     // A fresh, unconnected TCP channel.

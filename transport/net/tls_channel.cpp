@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -90,12 +91,15 @@ std::string opensslErrors() {
 // Contexts are costly to make (the trust store is read from disk): one per
 // kind, shared by every connection.
 SSL_CTX* context(bool verify, const std::string& extraCaFile) {
+    struct Free {
+        void operator()(SSL_CTX* ctx) const { SSL_CTX_free(ctx); }
+    };
     static std::mutex mutex;
-    static std::map<std::pair<bool, std::string>, SSL_CTX*> contexts;
+    static std::map<std::pair<bool, std::string>, std::unique_ptr<SSL_CTX, Free>> contexts;
     std::lock_guard lock(mutex);
     auto key = std::make_pair(verify, verify ? extraCaFile : std::string());
     auto it = contexts.find(key);
-    if (it != contexts.end()) return it->second;
+    if (it != contexts.end()) return it->second.get();
     SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
     if (!ctx) throw SocketError("TLS: cannot create a context: " + opensslErrors(), 0);
     SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
@@ -111,7 +115,7 @@ SSL_CTX* context(bool verify, const std::string& extraCaFile) {
     } else {
         SSL_CTX_set_verify(ctx, SSL_VERIFY_NONE, nullptr);
     }
-    contexts.emplace(key, ctx);
+    contexts.emplace(key, std::unique_ptr<SSL_CTX, Free>(ctx));
     return ctx;
 }
 

@@ -6,9 +6,18 @@ namespace ostrelan::net::smtp {
 MxLookupResult ResolveMailExchangers(const std::string& domain,
                                      const std::optional<std::vector<std::string>>& servers) {
     // The list is this call's own copy; an empty one makes the resolver
-    // fail with its "no DNS server" error.
-    dns::DnsReply reply = dns::DnsEx::Query(domain, dns::QTYPE::MX, servers.value_or(std::vector<std::string>{}));
+    // fail with its "no DNS server" error, which the dialogue reports.
     MxLookupResult result;
+    std::optional<dns::DnsReply> answer;
+    try {
+        answer.emplace(dns::DnsEx::Query(domain, dns::QTYPE::MX, servers.value_or(std::vector<std::string>{})));
+    } catch (const dns::DnsInvalidNameException& e) {
+        // A domain from an imported list that is no DNS name: a bad address.
+        result.code = MxLookupResult::Code::InvalidName;
+        result.text = e.what();
+        return result;
+    }
+    const dns::DnsReply& reply = *answer;
     switch (reply.ResponseCode()) {
         case dns::RCODE::NO_ERROR:
             result.code = MxLookupResult::Code::NoError;

@@ -319,7 +319,6 @@ bool SmtpDeliveryClient::startWorker(std::vector<std::string> group, std::shared
         WorkerThread* t = idle_.back();
         idle_.pop_back();
         t->next = std::move(a);
-        t->ready.store(true, std::memory_order_release);
         t->assigned.notify_one();
         return true;
     }
@@ -388,7 +387,6 @@ void SmtpDeliveryClient::runGroup(const Assignment& a) {
 }
 
 void SmtpDeliveryClient::workerLoop(WorkerThread* self, Assignment first) {
-    constexpr auto kSpin = std::chrono::microseconds(100);
     constexpr auto kLinger = std::chrono::seconds(2);
     {
         std::lock_guard lock(workMutex_);  // our entries are complete
@@ -408,16 +406,12 @@ void SmtpDeliveryClient::workerLoop(WorkerThread* self, Assignment first) {
         }
         if (wake) workChanged_.notify_all();
         // A run hands over the next recipient right after the last one
-        // finished: look for it briefly before going to sleep.
-        auto spinUntil = std::chrono::steady_clock::now() + kSpin;
-        while (!self->ready.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinUntil) {
-        }
+        // finished; a thread that gets none for a while ends.
         std::unique_lock lock(workMutex_);
         self->assigned.wait_for(lock, kLinger, [&] { return self->next.has_value() || stopping_; });
         if (self->next) {
             a = std::move(*self->next);
             self->next.reset();
-            self->ready.store(false, std::memory_order_relaxed);
             continue;
         }
         // Nothing came (or the client is going away): end this thread.

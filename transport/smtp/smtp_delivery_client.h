@@ -1,7 +1,6 @@
 #pragma once
 // The transport's public face: hands composed messages to SMTP servers, one
 // worker thread per recipient domain, and reports through six events.
-#include <atomic>
 #include <condition_variable>
 #include <list>
 #include <cstdint>
@@ -97,7 +96,6 @@ private:
         std::thread thread;
         std::condition_variable assigned;
         std::optional<Assignment> next;
-        std::atomic<bool> ready{false};  // `next` is set (read while spinning)
     };
     class Events;
     friend class Events;

@@ -236,6 +236,9 @@ void Dialogue::connectDirect(const std::string& firstRecipient) {
         case MxLookupResult::Code::NameError:
             note("Cannot find the domain " + domain);
             throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress, domainNotFound(domain), false};
+        case MxLookupResult::Code::InvalidName:
+            note("Not a valid domain name: " + domain + " (" + mx.text + ")");
+            throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress, domainNotFound(domain) + ": " + mx.text, false};
         case MxLookupResult::Code::ServerFailure:
             note("No DNS server answered");
             throw GroupFailure{SMTP_ErrorType::UnKnown, "No DNS server answered", false};

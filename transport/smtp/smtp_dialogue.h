@@ -25,9 +25,11 @@ struct DeliverySettings {
 
 // The answer of a mail exchanger look-up, in the terms the dialogue needs.
 struct MxLookupResult {
-    enum class Code { NoError, NameError, ServerFailure, Other };
+    // InvalidName: the domain is not a valid DNS name (nothing was asked).
+    enum class Code { NoError, NameError, ServerFailure, InvalidName, Other };
     Code code = Code::ServerFailure;
     std::vector<std::string> exchangers;  // in the order to try them
+    std::string text;                     // why, for InvalidName
 };
 using MxLookup = std::function<MxLookupResult(const std::string& domain,
                                               const std::optional<std::vector<std::string>>& servers)>;

@@ -281,16 +281,14 @@ bool CampaignDocument::AddImportedRecipient(const QString& address, const QStrin
     return counted;
 }
 
-int CampaignDocument::ImportFiles(const QStringList& paths, RecipientFileFormat format)
+int CampaignDocument::ReadFile(const QString& path, RecipientFileFormat format)
 {
-    if (importing_)
-        return 0;
-    importing_ = true;
-    call(hooks_.SetStatusState, BusyText());
+    readError_.clear();
     const auto settings = Settings();
     RecipientImport job(window_.Recipients(), emailIndex, settings ? DuplicateRules::From(*settings) : DuplicateRules(),
-                        format, paths, [this](const QString& line) { window_.AppendLog(line); });
+                        format, {path}, [this](const QString& line) { window_.AppendLog(line); });
     const auto step = job.RunAll([this](const RecipientImport::Progress& p) {
+        // The list shows the progress; the view cannot change it meanwhile.
         if (p.LastTouchedRow >= 0)
             window_.ShowRecipientRow(p.LastTouchedRow);
         call(hooks_.SetStatusMessage, QStringLiteral("Importing: %1 recipients").arg(p.Imported));
@@ -299,19 +297,51 @@ int CampaignDocument::ImportFiles(const QStringList& paths, RecipientFileFormat 
         else
             QCoreApplication::processEvents();
     });
-    importing_ = false;
-    const int count = job.Imported();
     const int last = job.CurrentProgress().LastTouchedRow;
     if (last >= 0)
         window_.ShowRecipientRow(last);
+    if (step == RecipientImport::Step::Failed) {
+        readError_ = job.ErrorMessage();
+        window_.AppendLog(readError_);
+        if (format == RecipientFileFormat::ExternalData) {
+            // The XML reader reports its own failure and reads nothing.
+            MessageService::Error(readError_, QStringLiteral("Import error"));
+            readError_.clear();
+            return 0;
+        }
+    }
+    return job.Imported();
+}
+
+int CampaignDocument::ReadKeyedLines(const QString& path) { return ReadFile(path, RecipientFileFormat::KeyedLines); }
+int CampaignDocument::ReadExternalData(const QString& path) { return ReadFile(path, RecipientFileFormat::ExternalData); }
+int CampaignDocument::ReadPlainList(const QString& path) { return ReadFile(path, RecipientFileFormat::PlainList); }
+int CampaignDocument::ReadSeparated(const QString& path, char separator)
+{
+    return ReadFile(path, separator == '\t' ? RecipientFileFormat::TabSeparated : RecipientFileFormat::CommaSeparated);
+}
+
+int CampaignDocument::ImportFiles(const QStringList& paths, RecipientFileFormat format)
+{
+    if (importing_)
+        return 0;
+    importing_ = true;
+    call(hooks_.SetStatusState, BusyText());
+    int count = 0;
+    QString failure;
+    for (const QString& path : paths) {
+        count += ReadFile(path, format);
+        if (!readError_.isEmpty()) {
+            failure = readError_;
+            break;
+        }
+    }
+    importing_ = false;
     if (count > 0)
         title_.SetModified(true);
-    if (step == RecipientImport::Step::Failed) {
+    if (!failure.isEmpty()) {
         // Rows added before the failure stay.
-        window_.AppendLog(job.ErrorMessage());
-        MessageService::Error(QStringLiteral("The import stopped after %1 recipients.\n\n%2")
-                                  .arg(count)
-                                  .arg(job.ErrorMessage()),
+        MessageService::Error(QStringLiteral("The import stopped after %1 recipients.\n\n%2").arg(count).arg(failure),
                               window_.WindowTitle());
     } else {
         MessageService::Info(QStringLiteral("%1 recipients imported.").arg(count), title_.BaseTitle());
@@ -348,9 +378,9 @@ void CampaignDocument::ImportRecipients()
     ImportFiles(files, RecipientFileFormat(entry));
 }
 
-int CampaignDocument::ExportFile(const QString& path, RecipientFileFormat format, bool exportAll)
+int CampaignDocument::WriteFile(const QString& path, RecipientFileFormat format)
 {
-    call(hooks_.SetStatusState, BusyText());
+    writeError_.clear();
     RecipientListModel& list = window_.Recipients();
     std::vector<int> rows;
     if (exportAll) {
@@ -367,11 +397,30 @@ int CampaignDocument::ExportFile(const QString& path, RecipientFileFormat format
         window_.AppendLog(QStringLiteral("%1 characters that XML cannot hold were left out of %2.")
                               .arg(w.RemovedCharacters)
                               .arg(QDir::toNativeSeparators(path)));
-    const int count = w.Ok ? w.Written : 0;
-    if (w.Ok)
+    if (!w.Ok) {
+        writeError_ = w.Message;
+        return 0;
+    }
+    return w.Written;
+}
+
+int CampaignDocument::WriteKeyedLines(const QString& path) { return WriteFile(path, RecipientFileFormat::KeyedLines); }
+int CampaignDocument::WriteExternalData(const QString& path) { return WriteFile(path, RecipientFileFormat::ExternalData); }
+int CampaignDocument::WritePlainList(const QString& path) { return WriteFile(path, RecipientFileFormat::PlainList); }
+int CampaignDocument::WriteSeparated(const QString& path, char separator)
+{
+    return WriteFile(path, separator == '\t' ? RecipientFileFormat::TabSeparated : RecipientFileFormat::CommaSeparated);
+}
+
+int CampaignDocument::ExportFile(const QString& path, RecipientFileFormat format, bool all)
+{
+    call(hooks_.SetStatusState, BusyText());
+    exportAll = all;
+    const int count = WriteFile(path, format);
+    if (writeError_.isEmpty())
         MessageService::Info(QStringLiteral("%1 recipients exported.").arg(count), title_.BaseTitle());
     else
-        MessageService::Error(w.Message, window_.WindowTitle());
+        MessageService::Error(writeError_, window_.WindowTitle());
     ShowTotals(count, QStringLiteral("recipients exported to file."));
     return count;
 }

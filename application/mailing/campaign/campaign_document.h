@@ -87,10 +87,29 @@ public:
     // --- import and export ---
     void ImportRecipients();
     void ExportRecipients(bool exportAll);
-    // The core of an import, without dialogs: reads `paths` in `format`
-    // and shows the result. Returns the number imported.
+    // An import without its dialog: reads `paths` in `format` and shows
+    // the result. Returns the number imported.
     int ImportFiles(const QStringList& paths, RecipientFileFormat format);
+    // An export without its dialog (rows: all when exportAll, else the
+    // selected ones). Returns the number written.
     int ExportFile(const QString& path, RecipientFileFormat format, bool exportAll);
+
+    // The readers: the number imported from one file. A failure stops the
+    // reading there (rows added before stay) and is kept in
+    // LastReadError(); the XML reader shows its own parse failure and gives 0.
+    int ReadKeyedLines(const QString& path);
+    int ReadSeparated(const QString& path, char separator);
+    int ReadExternalData(const QString& path);
+    int ReadPlainList(const QString& path);
+    QString LastReadError() const { return readError_; }
+    // The writers: the number of rows written (all rows when exportAll,
+    // else the selected ones); 0 on failure, kept in LastWriteError().
+    int WriteKeyedLines(const QString& path);
+    int WriteSeparated(const QString& path, char separator);
+    int WriteExternalData(const QString& path);
+    int WritePlainList(const QString& path);
+    QString LastWriteError() const { return writeError_; }
+    bool exportAll = true;
     bool AddImportedRecipient(const QString& address, const QString& name, const QString& company,
                               const QString& memo);
     bool IsImporting() const { return importing_; }
@@ -120,6 +139,11 @@ private:
     bool noticesShown_ = false;
     std::unique_ptr<framework::ITimer> autoSaveTimer_;
     bool importing_ = false;
+    QString readError_;
+    QString writeError_;
+
+    int ReadFile(const QString& path, RecipientFileFormat format);
+    int WriteFile(const QString& path, RecipientFileFormat format);
 };
 
 }  // namespace karvolin::pellumo

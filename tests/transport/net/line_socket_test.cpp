@@ -246,3 +246,12 @@ TEST(LineSocket, LoopbackAddresses) {
     EXPECT_FALSE(IsLoopbackAddress("10.127.0.1"));
     EXPECT_FALSE(IsLoopbackAddress("localhost"));
 }
+
+TEST(StreamLineReader, SplitsAtCrlfOnly) {
+    ostrelan::net::core::MemoryStream src(std::string("a\rb\r\n\r\nc\nd"));
+    ostrelan::net::core::StreamLineReader reader(src);
+    EXPECT_EQ(reader.ReadLine(), std::optional<std::string>("a\rb"));
+    EXPECT_EQ(reader.ReadLine(), std::optional<std::string>(""));
+    EXPECT_EQ(reader.ReadLine(), std::optional<std::string>("c\nd"));
+    EXPECT_EQ(reader.ReadLine(), std::nullopt);
+}

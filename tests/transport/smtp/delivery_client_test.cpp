@@ -124,6 +124,9 @@ TEST(SmtpDeliveryClient, ErrorsAreRecordedWithoutCallbacks) {
     EXPECT_EQ(errors[0].Tag, "5");
     EXPECT_EQ(errors[0].ErrorType, SMTP_ErrorType::UnKnown);
     EXPECT_EQ(errors[0].Recipients, std::vector<std::string>{"r@b.test"});
+    l.unlock();
+    client.SendAsync({}, "s@a.test", core::MemoryStream(kMsg), "6");  // a new call starts a new list
+    EXPECT_TRUE(client.Errors().empty());
 }
 
 TEST(SmtpDeliveryClient, EachCallKeepsItsSettingsSnapshot) {

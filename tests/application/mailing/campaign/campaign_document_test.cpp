@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,51 @@ TEST(CampaignDocument, AFailedImportKeepsTheRowsReadBeforeAndSaysWhere)
     EXPECT_EQ(errors[0].Caption, env.window.Title);
     EXPECT_FALSE(env.doc.IsImporting());
     EXPECT_FALSE(env.window.RecipientRows.IsLocked());
+}
+
+TEST(CampaignDocument, AnXmlFileThatDoesNotParseReadsNothingAndTheNextFileGoesOn)
+{
+    DocumentEnv env;
+    const QString bad = Q(env.dir.write("bad.xml", "<ExternalData><Addresses><Email>x@x</Email>"));
+    const QString good = Q(env.dir.write(
+        "good.xml", "<?xml version=\"1.0\"?><ExternalData><Addresses><Email>g@x</Email></Addresses></ExternalData>"));
+    EXPECT_EQ(env.doc.ImportFiles({bad, good}, RecipientFileFormat::ExternalData), 1);
+    EXPECT_EQ(env.window.RecipientRows.RowCount(), 1);
+    EXPECT_EQ(env.window.RecipientRows.Text(0, ColumnEmail), "g@x");
+    const auto errors = env.messages.Service().OfKind(MessageKind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].Text.contains(bad));
+    EXPECT_EQ(env.messages.Service().OfKind(MessageKind::Info).size(), 1);
+    // The named writers follow exportAll.
+    env.doc.exportAll = true;
+    EXPECT_EQ(env.doc.WriteSeparated(env.file("o.tsv"), '\t'), 1);
+    env.doc.exportAll = false;
+    EXPECT_EQ(env.doc.WritePlainList(env.file("o.txt")), 0);
+    EXPECT_EQ(env.doc.WriteKeyedLines("/proc/none/o.txt"), 0);
+    EXPECT_FALSE(env.doc.LastWriteError().isEmpty());
+    EXPECT_EQ(env.doc.ReadSeparated(env.file("o.tsv"), '\t'), 1);
+}
+
+TEST(CampaignDocument, NoticesAndLeftOutCharactersAreLoggedOnce)
+{
+    DocumentEnv env;
+    // A character XML cannot hold: one log line, and the file loads again.
+    env.window.Editor.Subject = QStringLiteral("bell\x07");
+    const QString path = env.file("p.xml");
+    env.dialogs.Service().QueueFiles({path});
+    ASSERT_TRUE(env.doc.SaveProfile());
+    EXPECT_EQ(env.window.Log.filter("left out").size(), 1);
+    EXPECT_TRUE(env.doc.OpenProfile(path));
+    EXPECT_EQ(env.window.Editor.Subject, "bell");
+
+    // A password protected for someone else: a log line at every reload,
+    // a message the first time only, never the value.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(env.doc.SettingsPath()).path()));
+    ASSERT_TRUE(QFile::copy(Fixture("original_settings.xml"), env.doc.SettingsPath()));
+    EXPECT_TRUE(env.doc.ReloadSettings());
+    EXPECT_TRUE(env.doc.ReloadSettings());
+    EXPECT_EQ(env.window.Log.filter("backup.example.org").size(), 2);
+    EXPECT_EQ(env.messages.Service().OfKind(MessageKind::Warn).size(), 1);
+    EXPECT_TRUE(env.window.Log.filter("AQAAAN").isEmpty());
+    EXPECT_EQ(env.doc.Settings()->SMTPServerList[0].Password, "clear-secret");
 }

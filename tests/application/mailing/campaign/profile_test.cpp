@@ -107,6 +107,14 @@ TEST(ProfileFile, RoundTripKeepsEveryFieldAndWritesIndexInRowOrder)
     EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     EXPECT_TRUE(text.contains("<Fields xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""));
     EXPECT_EQ(text.count("<Addresses>"), 3);
+    qsizetype at = 0;
+    for (const char* el : {"<FromEmail>", "<FromName", "<Reply", "<Priority>", "<Encoding>", "<Format>", "<Subject>",
+                           "<Body>", "<Addresses>", "<Index>", "<Email>", "<Name>", "<Company>", "<Status>", "<Memo>",
+                           "<Carrier", "<Checked>", "<Image>", "<Attachment>", "<File>"}) {
+        const qsizetype next = text.indexOf(el, at);
+        EXPECT_GT(next, at) << el;  // in the order of the original layout
+        at = next;
+    }
     EXPECT_LT(text.indexOf("<Index>0</Index>"), text.indexOf("<Index>1</Index>"));
     EXPECT_LT(text.indexOf("<Index>1</Index>"), text.indexOf("<Index>2</Index>"));
 

@@ -119,6 +119,18 @@ TEST(Settings, RoundTripProtectsPasswordsAndKeepsTheDnsListFromGrowing)
     const QByteArray text = ReadBytes(env.path);
     EXPECT_FALSE(text.contains("clear-secret"));
     EXPECT_EQ(text.count("<DNS>"), 3);
+    qsizetype at = 0;
+    for (const char* el : {"<CheckDuplicate>", "<IfRetryFail>", "<RetryFail>", "<IfLimitPerConn>", "<LimitPerConn>",
+                           "<PerConnDelay>", "<MaxThreads>", "<IfSendDirect>", "<IfSendMAPI>", "<IfSMTP>",
+                           "<IfReplaceDup>", "<IfNoImportDup>", "<IfCreateDup>", "<IfAutoSave>", "<AutoSaveInterval>",
+                           "<EmailBlackList>", "<NoSendList>", "<NameBlackList>", "<DomainBlackList>", "<DNS>",
+                           "<SMTPServers>", "<HostID>", "<Host>", "<Port>", "<IfAuth>", "<UserID>", "<Password>",
+                           "<IfLimit>", "<NrPerSession>", "<IfSpecifySender>", "<SenderEmail>", "<SenderName>",
+                           "<ReplyEmail>", "<Enabled>"}) {
+        const qsizetype next = text.indexOf(el, at);
+        EXPECT_GT(next, at) << el;  // in the order of the original layout
+        at = next;
+    }
     // The unreadable Windows value is written back as it was.
     EXPECT_TRUE(text.contains("AQAAANCMnd8BFdERjHoAwE/Cl+sBAAAAZXhhbXBsZQ=="));
     EXPECT_EQ(modeOf(env.path), 0600);
