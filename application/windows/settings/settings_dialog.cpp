@@ -368,4 +368,10 @@ void SettingsDialog::EditServers()
         classSettings.SMTPServerList = dialog.serverList;
 }
 
+bool RunSettingsDialog(QWidget* owner, const QString& settingsPath, const DataProtection& protection)
+{
+    SettingsDialog dialog(settingsPath, protection);
+    return dialog.ShowDialog(owner) == DialogResult::OK;
+}
+
 }  // namespace karvolin::pellumo

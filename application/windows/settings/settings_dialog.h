@@ -3,8 +3,8 @@
 // server list dialog) and writes the file only on OK; the caller then
 // reloads the settings. Cancel writes nothing.
 //
-//   SettingsDialog dialog(document.SettingsPath(), document.Protection());
-//   if (dialog.ShowDialog(window) == DialogResult::OK) document.ReloadSettings();
+//   if (RunSettingsDialog(window, document.SettingsPath(), document.Protection()))
+//       document.ReloadSettings();
 #pragma once
 
 #include <QLabel>
@@ -102,5 +102,10 @@ private:
     // list and that the file did not hold itself.
     QStringList machineOnlyDns_;
 };
+
+// The settings command's dialog step: one dialog, shown modally over owner
+// and released; true when OK wrote the file.
+bool RunSettingsDialog(QWidget* owner, const QString& settingsPath,
+                       const ::pellumo::platform::DataProtection& protection);
 
 }  // namespace karvolin::pellumo

@@ -318,6 +318,53 @@ TEST_F(DialogTest, ATypedPasswordReachesTheFileOnlyProtected)
         EXPECT_FALSE(m.Text.contains("Tr0ub4dor"));
 }
 
+TEST_F(DialogTest, APasswordOfAnotherAccountSurvivesTheDialogs)
+{
+    pellumo::testing::TempDir otherKeys;
+    const DataProtection other(QString::fromStdString(otherKeys.path()));
+    ClassSettings s;
+    SmtpServer v;
+    v.Host = "relay.test";
+    v.IfAuth = true;
+    v.Password = "theirs";
+    s.SMTPServerList = {v};
+    ASSERT_TRUE(SettingsFile::Save(Path(), s, other).Ok);
+    const SmtpServer before = Load().SMTPServerList.value(0);
+    ASSERT_TRUE(before.PasswordUnreadable());
+
+    auto d = Open();
+    d->optSmtp->setChecked(true);
+    QString placeholder;
+    bool ran = false;
+    WhenModalOpen<SmtpServerListDialog>(
+        [&placeholder](SmtpServerListDialog& dlg) {
+        dlg.SelectRow(0);
+        placeholder = dlg.txtPassword->placeholderText();
+        dlg.Bar()->OKButton()->click();
+        },
+        &ran);
+    d->btnSmtpServers->click();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(placeholder.isEmpty());
+    ASSERT_TRUE(d->Confirm());
+    EXPECT_EQ(Load().SMTPServerList.value(0).UnreadablePassword, before.UnreadablePassword);
+    // Under its own account the password still opens.
+    EXPECT_EQ(SettingsFile::Load(Path(), other).Settings->SMTPServerList.value(0).Password, QStringLiteral("theirs"));
+}
+
+TEST_F(DialogTest, RunSettingsDialogAnswersWhetherTheFileWasWritten)
+{
+    for (bool confirm : {false, true}) {
+        WhenModalOpen<SettingsDialog>([confirm](SettingsDialog& dlg) {
+            dlg.chkAutoSave->setChecked(true);
+            (confirm ? dlg.Bar()->OKButton() : dlg.Bar()->CancelButton())->click();
+        });
+        EXPECT_EQ(karvolin::pellumo::RunSettingsDialog(nullptr, Path(), Protection()), confirm);
+        EXPECT_EQ(QFile::exists(Path()), confirm);
+    }
+    EXPECT_TRUE(Load().IfAutoSave);
+}
+
 TEST_F(DialogTest, OkDoesNotStoreTheMachinesDnsServers)
 {
     ClassSettings s;
