@@ -68,7 +68,6 @@ SettingsDialog::SettingsDialog(QString settingsPath, DataProtection protection)
 
     tabControl = new QTabWidget(panelContent);
     tabControl->setObjectName(QStringLiteral("tabControl"));
-    tabControl->setDocumentMode(false);
     auto* layout = new QVBoxLayout(panelContent);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabControl);
@@ -182,7 +181,7 @@ void SettingsDialog::BuildDeliveryPage(QWidget* page)
 {
     optSendDirect = sl::Option(page, "optSendDirect", tr("Send directly"), 16, 16, 96, 16);
     grpDns = sl::EdgeGroup(page, "grpDns", optSendDirect, QRect(4, 16, 392, 44));
-    btnDns = pageButton(grpDns, "btnDns", tr("DNS servers..."), 116, 16 - sl::EdgeShift(optSendDirect, grpDns, 16),
+    btnDns = pageButton(grpDns, "btnDns", tr("DNS servers..."), 116, 16 - sl::EdgeShift(grpDns, 16),
                         140);
 
     optSendMapi = sl::Option(page, "optSendMapi",
@@ -191,7 +190,7 @@ void SettingsDialog::BuildDeliveryPage(QWidget* page)
     optSmtp = sl::Option(page, "optSmtp", tr("Send through relay servers"), 16, 112, 140, 20);
     grpSmtp = sl::EdgeGroup(page, "grpSmtp", optSmtp, QRect(4, 116, 392, 44));
     btnSmtpServers = pageButton(grpSmtp, "btnSmtpServers", tr("Relay servers..."), 116,
-                                16 - sl::EdgeShift(optSmtp, grpSmtp, 116), 140);
+                                16 - sl::EdgeShift(grpSmtp, 116), 140);
 }
 
 void SettingsDialog::BuildImportPage(QWidget* page)

@@ -66,7 +66,7 @@ QGroupBox* EdgeGroup(QWidget* parent, const char* name, QWidget* edge, const QRe
     return g;
 }
 
-int EdgeShift(QWidget*, QGroupBox* group, int placeY) { return group->y() - placeY; }
+int EdgeShift(QGroupBox* group, int placeY) { return group->y() - placeY; }
 
 void ShowNumber(QSpinBox* box, int value, int minimum, int maximum)
 {

@@ -27,7 +27,7 @@ QGroupBox* Group(QWidget* parent, const char* name, const QRect& place);
 QGroupBox* EdgeGroup(QWidget* parent, const char* name, QWidget* edge, const QRect& place);
 // How far EdgeGroup moved the group down from `placeY`; the group's own
 // controls subtract it from their positions.
-int EdgeShift(QWidget* edge, QGroupBox* group, int placeY);
+int EdgeShift(QGroupBox* group, int placeY);
 
 // Shows a value in a number field whose range is [minimum, maximum]; a
 // value outside it widens the range for this value, so that it is shown

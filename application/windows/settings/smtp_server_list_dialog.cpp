@@ -93,7 +93,7 @@ void SmtpServerListDialog::BuildFieldPanel()
 
     chkAuth = sl::CheckBox(p, "chkAuth", tr("Server requires authentication"), 20, 64, 188);
     grpAuth = sl::EdgeGroup(p, "grpAuth", chkAuth, QRect(12, 64, 284, 80));
-    const int authShift = sl::EdgeShift(chkAuth, grpAuth, 64);
+    const int authShift = sl::EdgeShift(grpAuth, 64);
     sl::Label(grpAuth, tr("User ID:"), 28, 30 - authShift);
     txtUser = sl::TextBox(grpAuth, "txtUser", 136, 28 - authShift, 140);
     sl::Label(grpAuth, tr("Password:"), 28, 58 - authShift);
@@ -107,7 +107,7 @@ void SmtpServerListDialog::BuildFieldPanel()
 
     chkSender = sl::CheckBox(p, "chkSender", tr("Send with a sender of this server's own"), 20, 184, 256);
     grpSender = sl::EdgeGroup(p, "grpSender", chkSender, QRect(16, 188, 278, 100));
-    const int senderShift = sl::EdgeShift(chkSender, grpSender, 188);
+    const int senderShift = sl::EdgeShift(grpSender, 188);
     sl::Label(grpSender, tr("Email:"), 20, 28 - senderShift);
     txtSenderEmail = sl::TextBox(grpSender, "txtSenderEmail", 100, 24 - senderShift, 146);
     sl::Label(grpSender, tr("Name:"), 20, 52 - senderShift);
