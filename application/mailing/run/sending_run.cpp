@@ -7,7 +7,9 @@
 #include "application/mailing/run/run_texts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace karvolin::pellumo {
 
@@ -210,7 +212,14 @@ void SendingRun::wake()
     waitCondition_.notify_all();
 }
 
-bool SendingRun::waitFor(const std::function<bool()>& pred, int timeoutMs)
+qint64 SendingRun::runMs(int seconds) const
+{
+    // Settings files may hold any number: no overflow, no negative wait.
+    const qint64 ms = qint64(seconds) * secondMs_.load();
+    return std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max());
+}
+
+bool SendingRun::waitFor(const std::function<bool()>& pred, qint64 timeoutMs)
 {
     std::unique_lock<std::mutex> lock(waitMutex_);
     auto done = [&] { return stopRequested_.load() || pred(); };
@@ -265,7 +274,7 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         if (isStopRequestedOnWorker()) break;
         if (settings.IfLimitPerConn && throttle >= settings.LimitPerConn) {
             logOnUi(runtext::Throttle(settings.PerConnDelay));
-            waitFor([] { return false; }, settings.PerConnDelay * secondMs_.load());
+            waitFor([] { return false; }, runMs(settings.PerConnDelay));
             throttle = 0;
         }
         if (isStopRequestedOnWorker()) break;
@@ -388,7 +397,7 @@ void SendingRun::finishCheck()
         host_.AppendLog(mapiRun_ ? runtext::MapiRetryScheduled(settings.RetryFail)
                                  : runtext::RetryScheduled(settings.RetryFail));
         waitingForRetry_ = true;
-        host_.StartRetryTimer(settings.RetryFail * secondMs_.load());
+        host_.StartRetryTimer(int(std::max<qint64>(1, runMs(settings.RetryFail))));
         host_.SetSendingState(true);
         sendState_ = PlayState::Start;
     }

@@ -95,7 +95,9 @@ private:
     bool passesFilters(const RunRecipient& recipient, const ClassSettings& settings);
     bool isStopRequestedOnWorker();
     // Waits until pred holds or a stop is asked for; false on stop.
-    bool waitFor(const std::function<bool()>& pred, int timeoutMs = -1);
+    bool waitFor(const std::function<bool()>& pred, qint64 timeoutMs = -1);
+    // Seconds of the settings in milliseconds of this run.
+    qint64 runMs(int seconds) const;
     void wake();
 
     void markRecipientFailed(RowKey key, const QString& text);

@@ -1,5 +1,7 @@
 #include "run_fakes.h"
 
+#include "application/mailing/run/message_composition.h"
+
 #include "foundation/viewmodel/dialog_services.h"
 #include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
@@ -334,7 +336,7 @@ RunFixture::RunFixture()
 {
     run = std::make_unique<SendingRun>(host, client, [this](const OutgoingMessage& m) {
         composed.push_back(m);
-        return ostrelan::net::core::MemoryStream(("To: " + m.To + "\r\n\r\n" + m.Body).toStdString());
+        return ComposeOutgoingMessage(m);
     });
     run->setSecondMs(1);
     host.run = run.get();

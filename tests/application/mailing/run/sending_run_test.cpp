@@ -4,6 +4,7 @@
 #include "application/mailing/run/relay_rotation.h"
 #include "application/mailing/run/run_texts.h"
 #include "application/mailing/run/sender_addresses.h"
+#include "tests/peers/mime_check.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,23 @@ TEST(SendingRun, HtmlFormatCarriesTheBodyTwiceAndOnlyExistingAttachments)
     EXPECT_EQ(f.composed[0].Attachments, QStringList{QStringLiteral(PELLUMO_SOURCE_DIR "/CMakeLists.txt")});
 }
 
+TEST(SendingRun, PersonalisedValuesCannotAddHeaders)
+{
+    RunFixture f;
+    f.host.addRow(QStringLiteral("eve@a.test"), true, QStringLiteral("Eve\r\nBcc: spy@x.test"));
+    f.host.draft.Sender.FromName = QStringLiteral("[NAME]");
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    ASSERT_EQ(f.client.handoverCount(), 1);
+    const auto check = pellumo::testing::checkMime(f.client.handovers()[0].message, "none");
+    ASSERT_TRUE(check.ran) << check.error;
+    EXPECT_EQ(check.number("defects.count"), 0);
+    EXPECT_FALSE(check.has("headers.bcc.count"));
+    EXPECT_EQ(check.text("headers.from.0.address"), "sender@example.test");
+    EXPECT_EQ(check.text("headers.to.0.address"), "eve@a.test");
+    EXPECT_EQ(check.text("headers.subject").substr(0, 9), "Hello Eve");
+}
+
 TEST(SendingRun, FilteredAndFailedRecipientsAreCountedAndTheRunStillEnds)
 {
     RunFixture f;
@@ -368,6 +386,24 @@ TEST(SendingRun, StopRightAfterStartHandsNothingOver)
     EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
     for (const FakeRow& r : f.host.rows) EXPECT_EQ(r.status, runtext::Stopped());
     EXPECT_FALSE(f.host.sending());
+}
+
+TEST(SendingRun, HugeAndNegativeSecondsNeitherOverflowNorHang)
+{
+    RunFixture f;
+    addRows(f.host, 3);
+    f.host.settings.IfLimitPerConn = true;
+    f.host.settings.LimitPerConn = 1;
+    f.host.settings.PerConnDelay = -5;
+    f.host.settings.IfRetryFail = true;
+    f.host.settings.RetryFail = 2000000000;
+    f.client.failures["r2@a.test"] = "451 later";
+    f.run->setSecondMs(1000);
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.run->sentCount(), 2);
+    EXPECT_TRUE(f.host.retryTimerRunning());
+    EXPECT_GT(f.host.retryPeriodMs(), 0);
 }
 
 TEST(SendingRun, StopInterruptsEveryWaitAtOnce)
