@@ -10,7 +10,7 @@
 
 namespace karvolin::windows::forms {
 
-namespace drawing = pellumo::platform::drawing;
+namespace drawing = ::pellumo::platform::drawing;
 using drawing::AnimatedColor;
 using drawing::Brush;
 using drawing::ColorBlend;

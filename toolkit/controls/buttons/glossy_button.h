@@ -40,8 +40,8 @@ public:
     PushButtonState State() const;
 
     // The result this button gives its form when clicked (None: no result).
-    pellumo::platform::DialogResult DialogResult() const;
-    void SetDialogResult(pellumo::platform::DialogResult r);
+    ::pellumo::platform::DialogResult DialogResult() const;
+    void SetDialogResult(::pellumo::platform::DialogResult r);
 
     void PaintOn(PaintEventArgs& e) override { OnPaint(e); }
 

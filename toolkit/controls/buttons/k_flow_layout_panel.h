@@ -17,7 +17,7 @@ enum class FlowDirection { LeftToRight = 0, TopDown = 1, RightToLeft = 2, Bottom
 class KFlowLayoutPanel : public QWidget {
     Q_OBJECT
 public:
-    using VAlignment = pellumo::platform::drawing::VAlignment;
+    using VAlignment = ::pellumo::platform::drawing::VAlignment;
 
     explicit KFlowLayoutPanel(QWidget* parent = nullptr);
 

@@ -19,8 +19,8 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::DialogResult;
-using pellumo::platform::Form;
+using ::pellumo::platform::DialogResult;
+using ::pellumo::platform::Form;
 
 class UIDispatchService : public karvolin::windows::IUIDispatchService {
 public:

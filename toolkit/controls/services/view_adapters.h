@@ -49,7 +49,7 @@ private:
 class FormViewAdapter : public ControlViewAdapter {
     Q_OBJECT
 public:
-    explicit FormViewAdapter(pellumo::platform::Form* form);
+    explicit FormViewAdapter(::pellumo::platform::Form* form);
     void Activate() override;
     // Read from and written to the form's dialog result.
     std::optional<bool> DialogResult() const override;

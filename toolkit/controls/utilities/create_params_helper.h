@@ -16,7 +16,7 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::CreateParams;
+using ::pellumo::platform::CreateParams;
 
 class CreateParamsHelper {
 public:

@@ -7,8 +7,8 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::DialogResult;
-using pellumo::platform::Form;
+using ::pellumo::platform::DialogResult;
+using ::pellumo::platform::Form;
 
 class FormExtensions {
 public:

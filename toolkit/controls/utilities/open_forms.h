@@ -12,7 +12,7 @@ class QMenu;
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::Form;
+using ::pellumo::platform::Form;
 
 class OpenForms {
 public:

@@ -9,8 +9,8 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::DialogResult;
-using pellumo::platform::Form;
+using ::pellumo::platform::DialogResult;
+using ::pellumo::platform::Form;
 
 
 class DialogResults {

@@ -6,8 +6,8 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::DialogResult;
-using pellumo::platform::Form;
+using ::pellumo::platform::DialogResult;
+using ::pellumo::platform::Form;
 
 class ViewHostForm : public Form, public karvolin::windows::IWindow, public karvolin::windows::IDialog {
     Q_OBJECT

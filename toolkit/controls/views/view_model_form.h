@@ -34,7 +34,7 @@ public:
         if (viewModel != nullptr)
             Base::SetViewModel(viewModel);
     }
-    ~ViewModelForm() override { this->pellumo::platform::Form::Dispose(); }
+    ~ViewModelForm() override { this->::pellumo::platform::Form::Dispose(); }
 
     bool ErrorProviderEnabled() const { return errorProviderEnabled_; }
     void SetErrorProviderEnabled(bool value) { errorProviderEnabled_ = value; }
