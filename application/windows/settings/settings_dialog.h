@@ -11,8 +11,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-// The toolkit headers come first: they spell pellumo::platform without the
-// leading ::, which a namespace karvolin::pellumo declared before would catch.
 #include "foundation/widgets/ribbons/banner_command_dialog.h"
 #include "application/mailing/campaign/class_settings.h"
 #include "application/windows/settings/settings_layout.h"

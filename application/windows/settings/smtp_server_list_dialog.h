@@ -15,8 +15,6 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
-// The toolkit headers come first: they spell pellumo::platform without the
-// leading ::, which a namespace karvolin::pellumo declared before would catch.
 #include "foundation/widgets/ribbons/banner_command_dialog.h"
 #include "application/mailing/campaign/class_settings.h"
 
