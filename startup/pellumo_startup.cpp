@@ -2,7 +2,7 @@
 
 #include "application/windows/app_context/pellumo_app_context.h"
 #include "application/windows/error_report/error_report_form.h"
-#include "startup/placeholder_main_window.h"
+#include "application/windows/main/main_form.h"
 #include "startup/resources.h"
 
 namespace pellumo {
@@ -23,7 +23,7 @@ QPixmap PellumoStartup::GetSplashImage() { return Resources::splashscreen(); }
 
 PellumoStartup::Form* PellumoStartup::CreateMainForm() {
     PellumoAppContext::Default().SetAppIcon(Resources::app());
-    mainWindow_ = new PlaceholderMainWindow();
+    mainWindow_ = new karvolin::pellumo::MainForm();
     return mainWindow_.data();
 }
 

@@ -164,7 +164,7 @@ TEST(PellumoProgram, StartsWithAFreshHomeAndIgnoresItsCommandLine) {
          {"XDG_CACHE_HOME", home.file("cache")},
          {"XDG_RUNTIME_DIR", home.path()},
          {"QT_LOGGING_RULES", "karvolin.trace.debug=true"}});
-    EXPECT_TRUE(program.waitForOutput("main window \"Pellumo\" shown", std::chrono::seconds(30)))
+    EXPECT_TRUE(program.waitForOutput("main window \"Pellumo", std::chrono::seconds(30)))
         << program.errorOutput();
     EXPECT_TRUE(program.running());
     program.stop();

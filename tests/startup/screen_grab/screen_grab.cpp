@@ -17,7 +17,7 @@
 #include "application/windows/error_report/error_report_form.h"
 #include <stdexcept>
 #include "foundation/widgets/appframework/splash_screen.h"
-#include "startup/placeholder_main_window.h"
+#include "application/windows/main/main_form.h"
 #include "startup/resources.h"
 
 int main(int argc, char** argv) {
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     karvolin::pellumo::PellumoAppContext::Default().SetAppIcon(pellumo::Resources::app());
     karvolin::appframework::SplashScreen splash(pellumo::Resources::splashscreen());
     splash.grab().save(prefix + QStringLiteral("-splash.png"));
-    pellumo::PlaceholderMainWindow window;
+    karvolin::pellumo::MainForm window;
     window.Show();
     QCoreApplication::processEvents();
     window.grab().save(prefix + QStringLiteral("-main.png"));
