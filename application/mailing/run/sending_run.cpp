@@ -38,7 +38,9 @@ SendingRun::SendingRun(ISendingRunHost& host, IDeliveryClient& client, ComposeFu
 {
 }
 
-SendingRun::~SendingRun()
+SendingRun::~SendingRun() { Shutdown(); }
+
+void SendingRun::Shutdown()
 {
     stopRequested_ = true;
     wake();
