@@ -259,7 +259,8 @@ TEST_P(ErrorReportFailures, FailureIsShownAndTheFormStaysOpen) {
     ErrorReportSettings::Default().SetEndpoint(address);
     ScopedScriptedMessages messages;
     ErrorReportForm form(failure("x"));
-    form.SetRequestTimeout(400);
+    // Only the silent responder waits this out; the others answer well within it.
+    form.SetRequestTimeout(2000);
     form.show();
     ASSERT_TRUE(sendAndWait(form));
     EXPECT_TRUE(form.isVisible());
@@ -288,19 +289,23 @@ TEST_F(ErrorReportTest, ClosingWhileSendingDropsTheSendWithoutAWord) {
     {
         ErrorReportForm form(failure("x"));
         QObject::connect(&form, &ErrorReportForm::SendFinished, [&] { ++finished; });
-        form.SetRequestTimeout(300);
+        // Long enough that the request is still out when the responder
+        // holds it, also on a loaded machine.
+        form.SetRequestTimeout(1500);
         form.uxCloseApplication->setChecked(false);
         form.show();
         form.uxSendReport->click();
-        // Wait (bounded) until the responder holds the request, then close.
-        for (int i = 0; i < 400 && !responder.process.waitForOutput("\"method\"", std::chrono::milliseconds(5)); ++i)
+        // Wait (bounded in time) until the responder holds the request, then close.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline &&
+               !responder.process.waitForOutput("\"method\"", std::chrono::milliseconds(5)))
             QCoreApplication::processEvents();
         EXPECT_TRUE(form.IsSending());
         form.close();
         EXPECT_FALSE(form.IsSending());
         // Past the request's time-out: nothing may come back to the user.
         QEventLoop loop;
-        QTimer::singleShot(600, &loop, &QEventLoop::quit);
+        QTimer::singleShot(1800, &loop, &QEventLoop::quit);
         loop.exec();
     }
     EXPECT_EQ(finished, 0);
