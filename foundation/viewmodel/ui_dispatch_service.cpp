@@ -22,12 +22,26 @@ struct CallState {
     std::mutex mutex;
     std::condition_variable cv;
     bool finished = false;
+    bool started = false;
     bool ran = false;
     std::exception_ptr error;
 
-    bool IsFinished() {
+    // Claims the call for running; false when it was already given up.
+    bool Start() {
         std::lock_guard lock(mutex);
-        return finished;
+        if (finished)
+            return false;
+        started = true;
+        return true;
+    }
+    // Gives up a call that has not begun: one already running keeps its
+    // waiter, whose stack the running work may still use.
+    void Abandon() {
+        std::lock_guard lock(mutex);
+        if (finished || started)
+            return;
+        finished = true;
+        cv.notify_all();
     }
     void Finish(bool hasRun, std::exception_ptr e = nullptr) {
         std::lock_guard lock(mutex);
@@ -82,7 +96,7 @@ void UiThreadInvoker::BeginQuit() {
         calls.swap(p.calls);
     }
     for (auto& c : calls)
-        c->Finish(false);
+        c->Abandon();
 }
 
 void UiThreadInvoker::ResetQuitting() { pending().quitting = false; }
@@ -115,7 +129,7 @@ bool UiThreadInvoker::InvokeOn(QObject* target, const std::function<void()>& op)
     const bool posted = QMetaObject::invokeMethod(
         t,
         [guard] {
-            if (guard->state->IsFinished())
+            if (!guard->state->Start())
                 return;
             try {
                 guard->op();
@@ -130,7 +144,7 @@ bool UiThreadInvoker::InvokeOn(QObject* target, const std::function<void()>& op)
         state->Finish(false);
     // A quit that began between the check above and the insertion.
     if (p.quitting)
-        state->Finish(false);
+        state->Abandon();
     {
         std::unique_lock lock(state->mutex);
         state->cv.wait(lock, [&] { return state->finished; });

@@ -1,9 +1,9 @@
 #include "application/mailing/mapi/simple_mapi.h"
 
 #include "application/mailing/mapi/mapi_message.h"
+#include "application/mailing/mapi/submission_program.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace karvolin::pellumo {
@@ -153,31 +153,25 @@ bool SimpleMapi::Send(const QString& subject, const QString& text)
         return false;
     }
 
-    QProcess process;
-    process.setProgram(program_);
-    process.setArguments(arguments);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadWrite);
-    if (!process.waitForStarted(timeoutMs_)) {
+    std::vector<std::string> argv;
+    for (const QString& a : arguments) argv.push_back(a.toStdString());
+    const SubmissionOutcome outcome =
+        RunSubmissionProgram(program_.toStdString(), argv, message.toStdString(), timeoutMs_);
+    programMessage_ = QString::fromLocal8Bit(outcome.errorOutput).trimmed();
+    if (!outcome.started) {
         lastResult_ = MAPI_E_LOGIN_FAILURE;
         return false;
     }
-    process.write(message);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs_)) {
-        process.kill();
-        process.waitForFinished(5000);
+    if (outcome.timedOut) {
         programMessage_ = QStringLiteral("The mail program did not finish in time");
         lastResult_ = MAPI_E_FAILURE;
         return false;
     }
-    programMessage_ = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    if (process.exitStatus() != QProcess::NormalExit) {
+    if (!outcome.exited) {
         lastResult_ = MAPI_E_FAILURE;
         return false;
     }
-    lastResult_ = MapiResultFromExitCode(process.exitCode());
+    lastResult_ = MapiResultFromExitCode(outcome.exitCode);
     return lastResult_ == SUCCESS_SUCCESS;
 }
 

@@ -37,7 +37,7 @@ bool EmailAddressHelper::IsValidEmail(const QString& email)
     return pattern.match(email).hasMatch();
 }
 
-FilterResult CheckAddressFilters(const QString& email, const RunSettings& settings)
+FilterResult CheckAddressFilters(const QString& email, const ClassSettings& settings)
 {
     if (equalsAny(email, settings.EmailBlackList)) return FilterResult::EmailBlackListed;
     if (equalsAny(localPart(email), settings.NameBlackList)) return FilterResult::NameBlackListed;

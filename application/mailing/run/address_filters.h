@@ -1,6 +1,6 @@
 #pragma once
 // The filters every recipient passes before it is handed over.
-#include "application/mailing/run/run_settings.h"
+#include "application/mailing/campaign/class_settings.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ enum class FilterResult {
 };
 
 // The first filter the address fails, in the fixed order, or Pass.
-FilterResult CheckAddressFilters(const QString& email, const RunSettings& settings);
+FilterResult CheckAddressFilters(const QString& email, const ClassSettings& settings);
 
 // The status text of a failed filter (empty for Pass).
 QString FilterFailureText(FilterResult result);

@@ -1,7 +1,7 @@
 #pragma once
 // Which relay server takes the next recipient. Limits move the rotation on;
 // they never stop sending while some server can be used.
-#include "application/mailing/run/run_settings.h"
+#include "application/mailing/campaign/class_settings.h"
 
 #include <optional>
 
@@ -11,7 +11,7 @@ class RelayRotation {
 public:
     // Position of the server for the next recipient, or none when no server
     // of the list can be used.
-    std::optional<std::size_t> Choose(const RunSettings& settings);
+    std::optional<std::size_t> Choose(const ClassSettings& settings);
     // Called after a recipient was handed to the chosen server.
     void CountSent() { ++sentThroughCurrent_; }
 

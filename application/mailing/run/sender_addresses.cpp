@@ -2,7 +2,7 @@
 
 namespace karvolin::pellumo {
 
-SenderAddresses RelaySender(const MessageSender& profile, const RunServer& server)
+SenderAddresses RelaySender(const MessageSender& profile, const SmtpServer& server)
 {
     if (server.IfSpecifySender) {
         return {server.SenderName,

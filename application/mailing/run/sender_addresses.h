@@ -1,7 +1,7 @@
 #pragma once
 // The From header and the envelope sender of each delivery mode.
 #include "application/mailing/personalize/personalize.h"
-#include "application/mailing/run/run_settings.h"
+#include "application/mailing/campaign/class_settings.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ struct SenderAddresses {
 };
 
 // Relay mode: the server's own sender when it specifies one, else the profile's.
-SenderAddresses RelaySender(const MessageSender& profile, const RunServer& server);
+SenderAddresses RelaySender(const MessageSender& profile, const SmtpServer& server);
 // Direct mode: the profile's sender; the envelope sender is trimmed.
 SenderAddresses DirectSender(const MessageSender& profile);
 

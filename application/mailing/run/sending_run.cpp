@@ -7,7 +7,9 @@
 #include "application/mailing/run/run_texts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace karvolin::pellumo {
 
@@ -106,7 +108,7 @@ void SendingRun::startNewRun()
         return;
     }
     auto snapshot = std::make_shared<Snapshot>();
-    snapshot->settings = host_.CurrentRunSettings();
+    snapshot->settings = host_.CurrentSettings();
     snapshot->recipients = host_.RunRecipients();
 
     int checked = 0;
@@ -210,7 +212,14 @@ void SendingRun::wake()
     waitCondition_.notify_all();
 }
 
-bool SendingRun::waitFor(const std::function<bool()>& pred, int timeoutMs)
+qint64 SendingRun::runMs(int seconds) const
+{
+    // Settings files may hold any number: no overflow, no negative wait.
+    const qint64 ms = qint64(seconds) * secondMs_.load();
+    return std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max());
+}
+
+bool SendingRun::waitFor(const std::function<bool()>& pred, qint64 timeoutMs)
 {
     std::unique_lock<std::mutex> lock(waitMutex_);
     auto done = [&] { return stopRequested_.load() || pred(); };
@@ -241,7 +250,7 @@ void SendingRun::logOnUi(const QString& text)
     onUi([this, text] { host_.AppendLog(text); });
 }
 
-bool SendingRun::passesFilters(const RunRecipient& recipient, const RunSettings& settings)
+bool SendingRun::passesFilters(const RunRecipient& recipient, const ClassSettings& settings)
 {
     const FilterResult result = CheckAddressFilters(recipient.Fields.Email, settings);
     if (result == FilterResult::Pass) return true;
@@ -253,8 +262,8 @@ bool SendingRun::passesFilters(const RunRecipient& recipient, const RunSettings&
 
 void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
 {
-    const RunSettings& settings = snapshot->settings;
-    const int threadLimit = settings.threadLimit();
+    const ClassSettings& settings = snapshot->settings;
+    const int threadLimit = settings.EffectiveMaxThreads();
     int throttle = 0;
     RelayRotation rotation;
     for (std::size_t i = 0; i < snapshot->recipients.size() && !abandoned_; ++i) {
@@ -265,7 +274,7 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         if (isStopRequestedOnWorker()) break;
         if (settings.IfLimitPerConn && throttle >= settings.LimitPerConn) {
             logOnUi(runtext::Throttle(settings.PerConnDelay));
-            waitFor([] { return false; }, settings.PerConnDelay * secondMs_.load());
+            waitFor([] { return false; }, runMs(settings.PerConnDelay));
             throttle = 0;
         }
         if (isStopRequestedOnWorker()) break;
@@ -273,19 +282,24 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         waitFor([this] { return !isPaused_.load(); });
         if (isStopRequestedOnWorker()) break;
 
+        // The row shows the sending text and the dispatch follows in the
+        // same visit to the UI thread.
         const RowKey key = recipient.Key;
-        if (!onUi([this, key] {
-                host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
-            }))
-            break;
+        auto markSending = [this, key] {
+            host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
+        };
         if (settings.IfSendMAPI) {
-            onUi([this, &recipient] { sendViaMapi(recipient); });
+            onUi([&] {
+                markSending();
+                sendViaMapi(recipient);
+            });
             continue;
         }
         if (settings.IfSMTP) {
             const auto chosen = rotation.Choose(settings);
             if (!chosen) {
-                onUi([this] {
+                onUi([&] {
+                    markSending();
                     host_.ShowErrorMessage(runtext::NoUsableServer());
                     // Ends the run like a stop: once, with no retry after it.
                     {
@@ -299,12 +313,20 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
                 break;
             }
             ++inProgressCount_;
-            const RunServer& server = settings.SMTPServers[*chosen];
-            if (!onUi([this, &recipient, i, &server] { sendViaRelay(recipient, i, server); })) break;
+            const SmtpServer& server = settings.SMTPServerList[qsizetype(*chosen)];
+            if (!onUi([&] {
+                    markSending();
+                    sendViaRelay(recipient, i, server);
+                }))
+                break;
             rotation.CountSent();
         } else {
             ++inProgressCount_;
-            if (!onUi([this, &recipient, i] { sendDirect(recipient, i); })) break;
+            if (!onUi([&] {
+                    markSending();
+                    sendDirect(recipient, i);
+                }))
+                break;
         }
         waitFor([this, threadLimit] { return inProgressCount_.load() < threadLimit; });
     }
@@ -370,12 +392,12 @@ void SendingRun::finishCheck()
     host_.SetStatusMessage(runtext::Finished());
     host_.SetSendingState(false);
     sendState_ = PlayState::Stop;
-    const RunSettings& settings = snapshot_->settings;
+    const ClassSettings& settings = snapshot_->settings;
     if (settings.IfRetryFail && !host_.CheckedRows().empty()) {
         host_.AppendLog(mapiRun_ ? runtext::MapiRetryScheduled(settings.RetryFail)
                                  : runtext::RetryScheduled(settings.RetryFail));
         waitingForRetry_ = true;
-        host_.StartRetryTimer(settings.RetryFail * secondMs_.load());
+        host_.StartRetryTimer(int(std::max<qint64>(1, runMs(settings.RetryFail))));
         host_.SetSendingState(true);
         sendState_ = PlayState::Start;
     }
@@ -418,7 +440,7 @@ bool SendingRun::answer(const QString& tag)
     return true;
 }
 
-OutgoingMessage SendingRun::compose(const RunRecipient& recipient, const RunServer* server,
+OutgoingMessage SendingRun::compose(const RunRecipient& recipient, const SmtpServer* server,
                                     const SenderAddresses& sender) const
 {
     const MessageDraft draft = host_.CurrentMessage();
@@ -453,7 +475,7 @@ void SendingRun::handOver(const RunRecipient& recipient, std::size_t tagIndex, c
                       std::move(stream), tag.toStdString());
 }
 
-void SendingRun::sendViaRelay(const RunRecipient& recipient, std::size_t tagIndex, const RunServer& server)
+void SendingRun::sendViaRelay(const RunRecipient& recipient, std::size_t tagIndex, const SmtpServer& server)
 {
     const MessageDraft draft = host_.CurrentMessage();
     const SenderAddresses sender = RelaySender(draft.Sender, server);
@@ -466,7 +488,7 @@ void SendingRun::sendViaRelay(const RunRecipient& recipient, std::size_t tagInde
         settings.AuthUserName = server.UserID.toStdString();
         settings.Password = server.Password.toStdString();
     }
-    settings.MaxConcurrentGroups = snapshot_->settings.threadLimit();
+    settings.MaxConcurrentGroups = snapshot_->settings.EffectiveMaxThreads();
     host_.UpdateRow(recipient.Key, RowUpdate{std::nullopt, std::nullopt, std::nullopt,
                                              runtext::RelayCarrier(server.HostID)});
     handOver(recipient, tagIndex, settings, sender, message);
@@ -481,7 +503,7 @@ void SendingRun::sendDirect(const RunRecipient& recipient, std::size_t tagIndex)
     settings.UseRelay = false;
     settings.Port = 25;
     settings.DnsServers = toStdList(snapshot_->settings.DNS);
-    settings.MaxConcurrentGroups = snapshot_->settings.threadLimit();
+    settings.MaxConcurrentGroups = snapshot_->settings.EffectiveMaxThreads();
     host_.UpdateRow(recipient.Key,
                     RowUpdate{std::nullopt, std::nullopt, std::nullopt, runtext::DirectCarrier()});
     handOver(recipient, tagIndex, settings, sender, message);

@@ -9,7 +9,7 @@
 #include "application/mailing/run/delivery_client.h"
 #include "application/mailing/run/play_state.h"
 #include "application/mailing/run/relay_rotation.h"
-#include "application/mailing/run/run_settings.h"
+#include "application/mailing/campaign/class_settings.h"
 #include "application/mailing/run/sender_addresses.h"
 #include "application/mailing/run/sending_run_host.h"
 
@@ -36,9 +36,16 @@ struct OutgoingMessage {
 
 using ComposeFunction = std::function<ostrelan::net::core::MemoryStream(const OutgoingMessage&)>;
 
+//   SendingRun run(host, clientAdapter, nullptr);   // nullptr: the MIME composer
+//   clientAdapter.Subscribe(run);                     // the client's six events
+//   run.CommandStart();                               // from the Start command
 class SendingRun {
 public:
     SendingRun(ISendingRunHost& host, IDeliveryClient& client, ComposeFunction compose);
+    // Asks a live worker to stop and waits for it; a worker inside a call to
+    // the UI thread only returns once that call ran or was abandoned, so do
+    // not destroy a run with a live worker from the UI thread unless the
+    // dispatch abandons calls (as it does once the application quits).
     ~SendingRun();
     SendingRun(const SendingRun&) = delete;
     SendingRun& operator=(const SendingRun&) = delete;
@@ -77,7 +84,7 @@ public:
 
 private:
     struct Snapshot {
-        RunSettings settings;
+        ClassSettings settings;
         std::vector<RunRecipient> recipients;
     };
 
@@ -85,10 +92,12 @@ private:
     void resume();
     void joinEndedWorker();
     void runWorker(std::shared_ptr<const Snapshot> snapshot);
-    bool passesFilters(const RunRecipient& recipient, const RunSettings& settings);
+    bool passesFilters(const RunRecipient& recipient, const ClassSettings& settings);
     bool isStopRequestedOnWorker();
     // Waits until pred holds or a stop is asked for; false on stop.
-    bool waitFor(const std::function<bool()>& pred, int timeoutMs = -1);
+    bool waitFor(const std::function<bool()>& pred, qint64 timeoutMs = -1);
+    // Seconds of the settings in milliseconds of this run.
+    qint64 runMs(int seconds) const;
     void wake();
 
     void markRecipientFailed(RowKey key, const QString& text);
@@ -104,10 +113,10 @@ private:
 
     void handOver(const RunRecipient& recipient, std::size_t tagIndex, const DeliverySettings& settings,
                   const SenderAddresses& sender, const OutgoingMessage& message);
-    void sendViaRelay(const RunRecipient& recipient, std::size_t tagIndex, const RunServer& server);
+    void sendViaRelay(const RunRecipient& recipient, std::size_t tagIndex, const SmtpServer& server);
     void sendDirect(const RunRecipient& recipient, std::size_t tagIndex);
     void sendViaMapi(const RunRecipient& recipient);
-    OutgoingMessage compose(const RunRecipient& recipient, const RunServer* server,
+    OutgoingMessage compose(const RunRecipient& recipient, const SmtpServer* server,
                             const SenderAddresses& sender) const;
     void logOnUi(const QString& text);
     // The worker's way to the UI thread; false once a call was abandoned.

@@ -4,7 +4,7 @@
 // called on the UI thread only; the run hands worker calls over itself.
 #include "application/mailing/personalize/personalize.h"
 #include "application/mailing/run/play_state.h"
-#include "application/mailing/run/run_settings.h"
+#include "application/mailing/campaign/class_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,7 +59,7 @@ public:
     virtual bool InvokeOnUi(const std::function<void()>& fn) = 0;
 
     virtual void ReloadSettings() = 0;
-    virtual RunSettings CurrentRunSettings() const = 0;
+    virtual ClassSettings CurrentSettings() const = 0;
     // Stores the window into the profile and writes it; false: not saved.
     virtual bool SaveProfile() = 0;
     // The recipients of the stored profile, in list order.

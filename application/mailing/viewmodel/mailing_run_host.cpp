@@ -2,9 +2,10 @@
 
 #include "application/mailing/campaign/attachment_list_model.h"
 #include "application/mailing/campaign/recipient_list_model.h"
-#include "application/mailing/run/run_settings_from.h"
 #include "application/mailing/viewmodel/mailing_view_model.h"
 #include "foundation/viewmodel/message_service.h"
+
+#include <QFileInfo>
 
 namespace karvolin::pellumo {
 
@@ -14,10 +15,10 @@ bool MailingRunHost::InvokeOnUi(const std::function<void()>& fn) { return vm_.In
 
 void MailingRunHost::ReloadSettings() { vm_.ReloadSettings(); }
 
-RunSettings MailingRunHost::CurrentRunSettings() const
+ClassSettings MailingRunHost::CurrentSettings() const
 {
     const auto settings = vm_.classSettings();
-    return settings ? RunSettingsFrom(*settings) : RunSettings();
+    return settings ? *settings : ClassSettings();
 }
 
 bool MailingRunHost::SaveProfile()
@@ -55,8 +56,12 @@ MessageDraft MailingRunHost::CurrentMessage() const
     d.Subject = vm_.Subject();
     d.Body = vm_.Body();
     d.Format = vm_.Format();
+    // Attached are the rows whose file is, at this moment, a regular file
+    // that can be read; anything else counts as missing and is left out.
     if (IMailingWindow* w = vm_.Window())
-        d.Attachments = w->Attachments().Paths();
+        for (const QString& path : w->Attachments().Paths())
+            if (const QFileInfo info(path); info.isFile() && info.isReadable())
+                d.Attachments.append(path);
     return d;
 }
 

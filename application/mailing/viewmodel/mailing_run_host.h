@@ -14,7 +14,7 @@ public:
     bool IsUiThread() const override;
     bool InvokeOnUi(const std::function<void()>& fn) override;
     void ReloadSettings() override;
-    RunSettings CurrentRunSettings() const override;
+    ClassSettings CurrentSettings() const override;
     bool SaveProfile() override;
     std::vector<RunRecipient> RunRecipients() const override;
     MessageDraft CurrentMessage() const override;

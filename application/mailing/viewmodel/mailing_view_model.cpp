@@ -187,12 +187,12 @@ ViewModelCommand* MailingViewModel::CommandClose()
 
 ViewModelCommand* MailingViewModel::CommandExportAll()
 {
-    if (!exportAll_cmd_)
-        exportAll_cmd_ = CreateCommand(mailingtext::ExportAll(), [this] {
+    if (!exportAllCommand_)
+        exportAllCommand_ = CreateCommand(mailingtext::ExportAll(), [this] {
             if (Document())
                 doc_->ExportRecipients(true);
         });
-    return exportAll_cmd_;
+    return exportAllCommand_;
 }
 
 ViewModelCommand* MailingViewModel::CommandExportSelectedItems()

@@ -245,7 +245,7 @@ private:
     windows::ViewModelCommand* save_ = nullptr;
     windows::ViewModelCommand* saveAs_ = nullptr;
     windows::ViewModelCommand* close_ = nullptr;
-    windows::ViewModelCommand* exportAll_cmd_ = nullptr;
+    windows::ViewModelCommand* exportAllCommand_ = nullptr;
     windows::ViewModelCommand* exportSelected_ = nullptr;
     windows::ViewModelCommand* addAttachments_ = nullptr;
     windows::ViewModelCommand* start_ = nullptr;

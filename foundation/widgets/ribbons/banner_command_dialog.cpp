@@ -8,7 +8,7 @@ BannerCommandDialog::BannerCommandDialog() {
     bannerControl = new BannerControl(this);
     panelContent = new SkinPanel(this);
     commandBottomBar = new CommandBottomBar(this);
-    SetStartPosition(pellumo::platform::FormStartPosition::CenterScreen);
+    SetStartPosition(::pellumo::platform::FormStartPosition::CenterScreen);
     resize(450, 321);
     ArrangeParts();
     // Tab order: the content first, then the bar.

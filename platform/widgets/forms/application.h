@@ -9,6 +9,8 @@
 
 namespace pellumo::platform {
 
+class Form;
+
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -34,7 +36,7 @@ public:
 
     // Runs an event loop until form has closed (or the application quits):
     // the form is the main window for that loop. Shows it when hidden.
-    static void RunWithMainForm(class Form* form);
+    static void RunWithMainForm(Form* form);
 
 protected:
     bool event(QEvent* e) override;

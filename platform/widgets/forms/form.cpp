@@ -27,11 +27,12 @@ const char kButtonResult[] = "pellumoDialogResult";
 // form holding the receiver take it first (command keys, key preview).
 class FormKeyRouter : public QObject {
 public:
+    using QObject::QObject;
     static void Install() {
         static FormKeyRouter* router = nullptr;
         if (router == nullptr && qApp != nullptr) {
-            router = new FormKeyRouter();
-            router->moveToThread(qApp->thread());
+            // Goes with the application object.
+            router = new FormKeyRouter(qApp);
             qApp->installEventFilter(router);
             QObject::connect(qApp, &QObject::destroyed, [] { router = nullptr; });
         }
@@ -66,6 +67,8 @@ Form::Form() : QWidget(nullptr, Qt::Window) {
 Form::~Form() {
     if (modalLoop_ != nullptr)
         modalLoop_->quit();
+    // The derived parts are gone: the form's own handlers must not run now.
+    QObject::disconnect(this, nullptr, this, nullptr);
     if (!disposed_) {
         disposed_ = true;
         disposing_ = true;

@@ -90,8 +90,8 @@ signals:
     void HandleCreated();
     void Load();
     void Shown();
-    void FormClosing(pellumo::platform::FormClosingEventArgs* e);
-    void FormClosed(pellumo::platform::FormClosedEventArgs* e);
+    void FormClosing(::pellumo::platform::FormClosingEventArgs* e);
+    void FormClosed(::pellumo::platform::FormClosedEventArgs* e);
     void HandleDestroyed();
     void Disposed();
     void TextChanged();
@@ -101,7 +101,7 @@ signals:
 
 protected:
     virtual void SetVisibleCore(bool value);
-    virtual pellumo::platform::CreateParams GetCreateParams() const { return {}; }
+    virtual ::pellumo::platform::CreateParams GetCreateParams() const { return {}; }
     virtual void OnHandleCreated();
     virtual void OnLoad();
     virtual void OnShown();

@@ -134,3 +134,27 @@ TEST(Invoke, ManualDispatchRunsQueuedCallsWhenPumped) {
     EXPECT_TRUE(finished);
     EXPECT_EQ(carried, "bad");
 }
+
+TEST(Invoke, QuitDuringARunningCallKeepsItsWaiterUntilTheCallEnds) {
+    // The work itself starts the quit: its waiter must not be released while
+    // the work still runs (the work may use the waiter's stack).
+    std::atomic<bool> returned{false};
+    bool result = false;
+    bool workEnded = false;
+    bool waiterReturnedEarly = false;
+    std::thread worker([&] {
+        result = UiThreadInvoker::InvokeOn(nullptr, [&] {
+            UiThreadInvoker::BeginQuit();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            waiterReturnedEarly = returned.load();
+            workEnded = true;
+        });
+        returned = true;
+    });
+    pumpUntil(returned);
+    worker.join();
+    UiThreadInvoker::ResetQuitting();
+    EXPECT_TRUE(workEnded);
+    EXPECT_FALSE(waiterReturnedEarly);
+    EXPECT_TRUE(result);
+}

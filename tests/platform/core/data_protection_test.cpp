@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-using pellumo::platform::DataProtection;
+using ::pellumo::platform::DataProtection;
 using pellumo::testing::TempDir;
 
 TEST(DataProtection, SealsAndOpensUnderTheUsersKeyOnly)

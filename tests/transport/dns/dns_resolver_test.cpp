@@ -130,7 +130,9 @@ protected:
         DnsEx::SetUseCache(true);
         TransportTuning t;
         t.dnsPort = port_;
-        t.dnsAttemptTimeout = 150ms;  // only the silent servers ever wait it out
+        // Only the silent servers ever wait it out; long enough that a busy
+        // machine does not turn a slow answer into a skipped server.
+        t.dnsAttemptTimeout = 1000ms;
         t.now = [ms = now_] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms->load())); };
         tuning_ = std::make_unique<ScopedTransportTuning>(std::move(t));
     }

@@ -8,8 +8,8 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::DialogResult;
-using pellumo::platform::Form;
+using ::pellumo::platform::DialogResult;
+using ::pellumo::platform::Form;
 namespace dr = pellumo::platform::drawing;
 
 namespace {

@@ -12,7 +12,7 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::Form;
+using ::pellumo::platform::Form;
 namespace dr = pellumo::platform::drawing;
 
 namespace {
@@ -115,9 +115,9 @@ GLOSSY_COLOUR_SETTER(ShineColor, shineColor_)
 GLOSSY_COLOUR_SETTER(GlowColor, glowColor_)
 #undef GLOSSY_COLOUR_SETTER
 
-pellumo::platform::DialogResult GlossyButton::DialogResult() const { return Form::ButtonDialogResult(this); }
+::pellumo::platform::DialogResult GlossyButton::DialogResult() const { return Form::ButtonDialogResult(this); }
 
-void GlossyButton::SetDialogResult(pellumo::platform::DialogResult r) { Form::SetButtonDialogResult(this, r); }
+void GlossyButton::SetDialogResult(::pellumo::platform::DialogResult r) { Form::SetButtonDialogResult(this, r); }
 
 bool GlossyButton::IsPressed() const { return spacePressed_ || (mousePressed_ && hovered_); }
 
@@ -380,12 +380,12 @@ KButton::KButton(QWidget* parent) : GlossyButton(parent) {
 
 OkStyledButton::OkStyledButton(QWidget* parent) : PresetStyledButton(parent) {
     setText(Resources::OK());
-    SetDialogResult(pellumo::platform::DialogResult::OK);
+    SetDialogResult(::pellumo::platform::DialogResult::OK);
 }
 
 CancelStyledButton::CancelStyledButton(QWidget* parent) : PresetStyledButton(parent) {
     setText(Resources::Cancel());
-    SetDialogResult(pellumo::platform::DialogResult::Cancel);
+    SetDialogResult(::pellumo::platform::DialogResult::Cancel);
 }
 
 CloseStyledButton::CloseStyledButton(QWidget* parent) : PresetStyledButton(parent) {

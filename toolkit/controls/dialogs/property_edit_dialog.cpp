@@ -10,7 +10,7 @@
 namespace karvolin::windows::forms {
 
 using karvolin::framework::TextHelpers;
-using pellumo::platform::DialogResult;
+using ::pellumo::platform::DialogResult;
 
 PropertyEditDialog::PropertyEditDialog() : EditViewModelForm() { InitializeComponent(); }
 

@@ -21,16 +21,16 @@ void TextInputView::InitializeComponent() {
         viewModelBindingSource->SetDataSourceType(&MessageDialogViewModel::staticMetaObject);
 
     resize(384, 92);
-    SetStartPosition(pellumo::platform::FormStartPosition::CenterParent);
+    SetStartPosition(::pellumo::platform::FormStartPosition::CenterParent);
     textBox = new QLineEdit(this);
     textBox->setObjectName(QStringLiteral("textBox"));
     textBox->setGeometry(13, 13, 362, 21);
     dialogButtonBar = new CommandBottomBar(this);
     dialogButtonBar->resize(384, 52);
-    auto* layout = new pellumo::platform::DockAnchorLayout(this);
+    auto* layout = new ::pellumo::platform::DockAnchorLayout(this);
     layout->AddAnchored(textBox, textBox->geometry(),
-                        pellumo::platform::AnchorTop | pellumo::platform::AnchorLeft | pellumo::platform::AnchorRight);
-    layout->AddDocked(dialogButtonBar, pellumo::platform::DockStyle::Bottom);
+                        ::pellumo::platform::AnchorTop | ::pellumo::platform::AnchorLeft | ::pellumo::platform::AnchorRight);
+    layout->AddDocked(dialogButtonBar, ::pellumo::platform::DockStyle::Bottom);
 
     // The text is written back at every change; the caption only reads.
     DataBindings::Add(textBox, QStringLiteral("text"), viewModelBindingSource, QStringLiteral("Text"), true,

@@ -11,8 +11,8 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::Application;
-using pellumo::platform::Form;
+using ::pellumo::platform::Application;
+using ::pellumo::platform::Form;
 
 QtApplicationHost::QtApplicationHost() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());

@@ -8,7 +8,7 @@
 namespace karvolin::windows::forms {
 
 using karvolin::windows::UiThreadInvoker;
-using pellumo::platform::Form;
+using ::pellumo::platform::Form;
 
 bool SynchronizeInvokeBase::InvokeRequired() const {
     QWidget* c = GetControl();

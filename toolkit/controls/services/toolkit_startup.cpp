@@ -17,6 +17,7 @@
 #include "toolkit/controls/services/ui_dispatch_service.h"
 #include "toolkit/controls/services/ui_timer_factory.h"
 #include "toolkit/controls/services/view_adapters.h"
+#include "toolkit/controls/dialogs/default_dialog_views.h"
 #include "toolkit/controls/views/view_binders.h"
 #include "toolkit/controls/views/view_window_factory.h"
 
@@ -56,7 +57,10 @@ void ToolkitStartup::Startup(bool setApplication) {
         auto& manager = kw::ViewModelManager::Default();
         manager.AddBinder(std::make_shared<FormViewBinder>());
         manager.AddBinder(std::make_shared<ControlViewBinder>());
-        manager.SetService(std::make_shared<ViewWindowFactory>());
+        auto factory = std::make_shared<ViewWindowFactory>();
+        // The property grid as default view, the property edit dialog as default edit view.
+        DefaultDialogViews::Install(*factory);
+        manager.SetService(factory);
 
         kw::ViewAdapters::AddFactory(std::make_shared<ViewAdapterFactory>());
 

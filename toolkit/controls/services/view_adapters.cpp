@@ -4,7 +4,7 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::Form;
+using ::pellumo::platform::Form;
 
 ControlViewAdapter::ControlViewAdapter(QWidget* view) : view_(view) {}
 

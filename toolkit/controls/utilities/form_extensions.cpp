@@ -7,8 +7,8 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::FormStartPosition;
-using pellumo::platform::FormWindowState;
+using ::pellumo::platform::FormStartPosition;
+using ::pellumo::platform::FormWindowState;
 
 void FormExtensions::Show(Form* form, QWidget* owner) {
     if (form == nullptr)

@@ -1,11 +1,13 @@
 #include "toolkit/controls/utilities/view_helpers.h"
 
+#include <QDialog>
+
 #include "platform/widgets/forms/form.h"
 #include "toolkit/controls/utilities/form_extensions.h"
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::Form;
+using ::pellumo::platform::Form;
 
 QObject* ViewHelpers::HeldView(QObject* holder) {
     if (holder == nullptr)
@@ -89,5 +91,14 @@ bool ViewHelpers::Dispose(QObject* view) {
 }
 
 void ViewHelpers::BringToFrontOnce(QWidget* form) { FormExtensions::BringToFrontOnce(form); }
+
+std::optional<bool> CommonDialogExtensions::ShowDialog(QDialog* dialog, QObject* owner) {
+    if (dialog == nullptr)
+        return std::nullopt;
+    QWidget* window = ViewHelpers::OwnerWindow(owner);
+    if (window != nullptr && window != dialog && dialog->parentWidget() != window)
+        dialog->setParent(window, dialog->windowFlags() | Qt::Dialog);
+    return dialog->exec() == QDialog::Accepted;
+}
 
 }  // namespace karvolin::windows::forms

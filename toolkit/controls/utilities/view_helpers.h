@@ -5,10 +5,13 @@
 
 #include <QObject>
 #include <QWidget>
+#include <optional>
 #include <stdexcept>
 
 #include "foundation/viewmodel/view_contracts.h"
 #include "foundation/viewmodel/view_model_base.h"
+
+class QDialog;
 
 namespace karvolin::windows::forms {
 
@@ -55,6 +58,13 @@ public:
 
 private:
     static QWidget* Resolve(QObject* holder, int depth);
+};
+
+// A standard dialog shown modally over the window resolved from owner:
+// accepted gives true, anything else false.
+class CommonDialogExtensions {
+public:
+    static std::optional<bool> ShowDialog(QDialog* dialog, QObject* owner);
 };
 
 }  // namespace karvolin::windows::forms

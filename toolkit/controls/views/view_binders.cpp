@@ -14,8 +14,8 @@ namespace karvolin::windows::forms {
 using karvolin::framework::Check;
 using karvolin::framework::TraceLog;
 using karvolin::windows::ViewModelBase;
-using pellumo::platform::FormClosingEventArgs;
-using pellumo::platform::Form;
+using ::pellumo::platform::FormClosingEventArgs;
+using ::pellumo::platform::Form;
 
 namespace {
 

@@ -26,6 +26,6 @@ std::optional<bool> ViewHostForm::ShowDialog(QObject* owner) {
     return DialogResults::ToNullableBool(Form::ShowDialog(window));
 }
 
-void ViewHostForm::RunApp() { pellumo::platform::Application::RunWithMainForm(this); }
+void ViewHostForm::RunApp() { ::pellumo::platform::Application::RunWithMainForm(this); }
 
 }  // namespace karvolin::windows::forms

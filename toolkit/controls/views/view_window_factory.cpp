@@ -9,8 +9,8 @@
 
 namespace karvolin::windows::forms {
 
-using pellumo::platform::DockAnchorLayout;
-using pellumo::platform::DockStyle;
+using ::pellumo::platform::DockAnchorLayout;
+using ::pellumo::platform::DockStyle;
 
 // --- FormWindow ---------------------------------------------------------
 
@@ -29,7 +29,7 @@ std::optional<bool> FormWindow::ShowDialog(QObject* owner) {
     return FormDialogExtensions::ShowDialog(form_.data(), owner);
 }
 
-void FormWindow::RunApp() { pellumo::platform::Application::RunWithMainForm(form_.data()); }
+void FormWindow::RunApp() { ::pellumo::platform::Application::RunWithMainForm(form_.data()); }
 
 // --- ViewDialogForm -----------------------------------------------------
 

@@ -12,8 +12,8 @@
 
 using namespace karvolin::pellumo;
 using namespace campaign_test;
-using pellumo::platform::DataProtection;
-using pellumo::platform::ScopedNameserverFixture;
+using ::pellumo::platform::DataProtection;
+using ::pellumo::platform::ScopedNameserverFixture;
 using pellumo::testing::TempDir;
 
 namespace {

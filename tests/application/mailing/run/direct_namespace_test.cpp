@@ -97,13 +97,9 @@ TEST(RunInNamespace, DirectDeliveryInside)
     EXPECT_EQ(host.row(QStringLiteral("bob@beta.test"))->carrier, runtext::DirectCarrier());
     EXPECT_EQ(host.offThreadTouches.load(), 0);
 
-    std::atomic<bool> gone{false};
-    std::thread ender([&] {
-        client.reset();
-        gone = true;
-    });
-    pumpUntil([&] { return gone.load(); }, 60000);
-    ender.join();
+    // Its threads may still call the UI thread, which must keep answering.
+
+    runOffUi([&] { client.reset(); });
 }
 
 // The outer half: makes the namespace and runs the inner half in it.

@@ -1,5 +1,9 @@
 #include "run_fakes.h"
 
+#include "application/mailing/run/message_composition.h"
+
+#include "foundation/viewmodel/dialog_services.h"
+#include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
 
 namespace karvolin::pellumo::test {
@@ -20,6 +24,17 @@ bool pumpUntil(const std::function<bool()>& pred, int timeoutMs)
     }
     pumpOnce();
     return pred();
+}
+
+void runOffUi(const std::function<void()>& fn)
+{
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        fn();
+        done = true;
+    });
+    pumpUntil([&] { return done.load(); }, 60000);
+    other.join();
 }
 
 // ---- FakeHost ----------------------------------------------------------------
@@ -94,7 +109,7 @@ void FakeHost::ReloadSettings()
     ++reloads;
 }
 
-RunSettings FakeHost::CurrentRunSettings() const
+ClassSettings FakeHost::CurrentSettings() const
 {
     touch();
     return settings;
@@ -104,7 +119,10 @@ bool FakeHost::SaveProfile()
 {
     touch();
     ++saves;
-    if (!saveResult) return false;
+    if (profilePath.isEmpty()) {
+        profilePath = karvolin::windows::DialogServices::AskSaveFile(QStringLiteral("Profiles (*.pml)"));
+        if (profilePath.isEmpty()) return false;
+    }
     stored_.clear();
     for (const FakeRow& r : rows)
         stored_.push_back({r.key, r.checked, {r.email, r.name, r.company, r.status, r.memo}});
@@ -189,7 +207,7 @@ void FakeHost::AppendLog(const QString& text)
 void FakeHost::ShowErrorMessage(const QString& text)
 {
     touch();
-    errors.append(text);
+    karvolin::windows::MessageService::Error(text, QStringLiteral("Pellumo"));
 }
 
 void FakeHost::SetStatusMessage(const QString& text)
@@ -318,7 +336,7 @@ RunFixture::RunFixture()
 {
     run = std::make_unique<SendingRun>(host, client, [this](const OutgoingMessage& m) {
         composed.push_back(m);
-        return ostrelan::net::core::MemoryStream(("To: " + m.To + "\r\n\r\n" + m.Body).toStdString());
+        return ComposeOutgoingMessage(m);
     });
     run->setSecondMs(1);
     host.run = run.get();
@@ -329,10 +347,22 @@ RunFixture::~RunFixture()
 {
     EXPECT_EQ(host.offThreadTouches.load(), 0);
     // Let a held client go so that nothing is left waiting on the UI.
-    client.setHold(false);
-    client.release(1000);
+    releaseAll();
     pumpUntil([&] { return !run->workerAlive() && !client.IsBusy(); }, 5000);
     run.reset();
+}
+
+bool RunFixture::startHeld(int handovers)
+{
+    client.setHold(true);
+    run->CommandStart();
+    return pumpUntil([&] { return client.handoverCount() == handovers; });
+}
+
+void RunFixture::releaseAll()
+{
+    client.setHold(false);
+    client.release(1000);
 }
 
 bool RunFixture::settle(int timeoutMs)

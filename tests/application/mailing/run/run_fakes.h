@@ -5,6 +5,7 @@
 #include "foundation/viewmodel/timer_factory.h"
 #include "tests/testkit/manual_dispatch.h"
 #include "tests/testkit/manual_timer.h"
+#include "tests/testkit/scripted_services.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -25,6 +26,10 @@ namespace karvolin::pellumo::test {
 // holds; false after the time-out.
 bool pumpUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
 
+// Runs fn on a thread of its own while this (UI) thread keeps answering its
+// calls; for ending a delivery client whose threads may still call the UI.
+void runOffUi(const std::function<void()>& fn);
+
 struct FakeRow {
     RowKey key = 0;
     QString email, name, company, status, memo, carrier;
@@ -40,10 +45,11 @@ public:
     void addRow(const QString& email, bool checked = true, const QString& name = {});
     FakeRow* row(const QString& email);
     void removeRow(const QString& email);
-    RunSettings settings;
+    ClassSettings settings;
     MessageDraft draft;
     bool checkDuplicate = false;
-    bool saveResult = true;
+    // Empty: the profile is untitled and a save asks for a file first.
+    QString profilePath = QStringLiteral("/profiles/campaign.pml");
     SendingRun* run = nullptr;
 
     std::vector<FakeRow> rows;
@@ -54,7 +60,6 @@ public:
     int counterUpdates = 0;
     QString statusMessage, statusState;
     PlayState sendState = PlayState::Stop;
-    QStringList errors;
     int retryStarts = 0;
     // The view model's two timers, made by the UI timer factory.
     std::unique_ptr<karvolin::framework::ITimer> retryTimer;
@@ -71,7 +76,7 @@ public:
     bool IsUiThread() const override;
     bool InvokeOnUi(const std::function<void()>& fn) override;
     void ReloadSettings() override;
-    RunSettings CurrentRunSettings() const override;
+    ClassSettings CurrentSettings() const override;
     bool SaveProfile() override;
     std::vector<RunRecipient> RunRecipients() const override;
     MessageDraft CurrentMessage() const override;
@@ -150,6 +155,8 @@ private:
 struct RunFixture {
     karvolin::testkit::ScopedManualTimers timers;
     karvolin::testkit::ScopedManualDispatch ui;
+    karvolin::testkit::ScopedScriptedMessages messages;
+    karvolin::testkit::ScopedScriptedDialogs dialogs;
     FakeHost host;
     FakeClient client{host};
     std::vector<OutgoingMessage> composed;
@@ -157,8 +164,19 @@ struct RunFixture {
 
     RunFixture();
     ~RunFixture();
+    QStringList errors()
+    {
+        QStringList out;
+        for (const auto& m : messages.Service().OfKind(karvolin::testkit::MessageKind::Error)) out << m.Text;
+        return out;
+    }
     karvolin::testkit::ManualTimer* retryTimer() { return timers.Factory().At(0); }
     karvolin::testkit::ManualTimer* autoSaveTimer() { return timers.Factory().At(1); }
+    // Starts a run whose hand-overs wait until released; true once the
+    // first `handovers` of them were made.
+    bool startHeld(int handovers = 1);
+    // Lets every hand-over, present and future, be answered.
+    void releaseAll();
     // Waits for the worker to end and the run to be idle or waiting for retry.
     bool settle(int timeoutMs = 10000);
 };

@@ -95,15 +95,8 @@ struct RealClientRun {
         EXPECT_EQ(host.offThreadTouches.load(), 0);
         run->CommandStop();
         settle(30000);
-        // The client waits for its threads, which may still call the UI
-        // thread: end it elsewhere while this thread keeps answering.
-        std::atomic<bool> gone{false};
-        std::thread ender([&] {
-            clientPtr.reset();
-            gone = true;
-        });
-        pumpUntil([&] { return gone.load(); }, 60000);
-        ender.join();
+        // Its threads may still call the UI thread, which must keep answering.
+        runOffUi([&] { clientPtr.reset(); });
         run.reset();
     }
     bool settle(int timeoutMs = 60000)
@@ -139,12 +132,12 @@ TEST(RunWithPeers, RelayRotationAuthenticatesPerServer)
     const uint16_t closedPort = pellumo::testing::freeTcpPort();  // nothing listens there
     RealClientRun f;
     for (int i = 0; i < 7; ++i) f.host.addRow(QStringLiteral("r%1@dest%2.test").arg(i).arg(i % 2));
-    RunSettings& s = f.host.settings;
+    ClassSettings& s = f.host.settings;
     s.IfSendDirect = false;
     s.IfSMTP = true;
     s.MaxThreads = 3;
     auto relay = [](int id, uint16_t port, const char* user, const char* password, int limit) {
-        RunServer r;
+        SmtpServer r;
         r.HostID = id;
         r.Host = QStringLiteral("127.0.0.1");
         r.Port = port;
@@ -155,10 +148,10 @@ TEST(RunWithPeers, RelayRotationAuthenticatesPerServer)
         r.NrPerSession = limit;
         return r;
     };
-    s.SMTPServers = {relay(1, a.port(), "ua", "pa", 2), relay(2, b.port(), "ub", "pb", 2),
+    s.SMTPServerList = {relay(1, a.port(), "ua", "pa", 2), relay(2, b.port(), "ub", "pb", 2),
                      relay(3, closedPort, "uc", "pc", 1)};
-    s.SMTPServers[1].IfSpecifySender = true;
-    s.SMTPServers[1].SenderEmail = QStringLiteral("b-sender@relay.test");
+    s.SMTPServerList[1].IfSpecifySender = true;
+    s.SMTPServerList[1].SenderEmail = QStringLiteral("b-sender@relay.test");
     f.run->CommandStart();
     ASSERT_TRUE(f.settle()) << f.host.log.join(QLatin1Char('\n')).toStdString() << "\nalive "
                             << f.run->workerAlive() << " busy " << f.client.IsBusy() << " inprogress "
@@ -187,9 +180,11 @@ TEST(RunWithPeers, RelayRotationAuthenticatesPerServer)
     EXPECT_EQ(toA, (QStringList{QStringLiteral("r0@dest0.test"), QStringLiteral("r1@dest1.test"),
                                 QStringLiteral("r5@dest1.test"), QStringLiteral("r6@dest0.test")}));
     EXPECT_EQ(toB, (QStringList{QStringLiteral("r2@dest0.test"), QStringLiteral("r3@dest1.test")}));
-    for (const auto& r : atA) {
-        const QString email = rcptOf(r);
-        expectPersonalised(r, email, email.section(QLatin1Char('@'), 0, 0));
+    for (const auto* list : {&atA, &atB}) {
+        for (const auto& r : *list) {
+            const QString email = rcptOf(r);
+            expectPersonalised(r, email, email.section(QLatin1Char('@'), 0, 0));
+        }
     }
     const FakeRow* failed = f.host.row(QStringLiteral("r4@dest0.test"));
     EXPECT_EQ(failed->image, 6);
@@ -279,6 +274,14 @@ TEST(RunWithPeers, DefaultClientModeWithoutAProgramFailsEveryRecipientAtLogon)
     EXPECT_TRUE(f.host.retryTimerRunning());
     f.run->CommandStop();
     EXPECT_FALSE(f.host.retryTimerRunning());
+    // A delivery run after it starts clean.
+    f.host.settings.IfSendMAPI = false;
+    f.host.settings.IfSendDirect = true;
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.run->sentCount(), 2);
+    EXPECT_EQ(f.run->inProgressCount(), 0);
+    EXPECT_EQ(f.client.handoverCount(), 2);
 }
 
 }  // namespace

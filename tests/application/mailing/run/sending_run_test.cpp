@@ -4,6 +4,7 @@
 #include "application/mailing/run/relay_rotation.h"
 #include "application/mailing/run/run_texts.h"
 #include "application/mailing/run/sender_addresses.h"
+#include "tests/peers/mime_check.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ using namespace karvolin::pellumo::test;
 
 namespace {
 
-RunServer server(int id, bool enabled = true, bool ifLimit = false, int nr = 0)
+SmtpServer server(int id, bool enabled = true, bool ifLimit = false, int nr = 0)
 {
-    RunServer s;
+    SmtpServer s;
     s.HostID = id;
     s.Host = QStringLiteral("relay%1.test").arg(id);
     s.Port = 2500 + id;
@@ -33,7 +34,7 @@ void addRows(FakeHost& host, int n, const QString& domain = QStringLiteral("a.te
 
 TEST(AddressFilters, FirstMatchingFilterInOrder)
 {
-    RunSettings s;
+    ClassSettings s;
     s.EmailBlackList = {QStringLiteral("Bad@X.test")};
     s.NameBlackList = {QStringLiteral("postmaster")};
     s.NoSendList = {QStringLiteral("quiet@x.test")};
@@ -67,7 +68,7 @@ TEST(RelayRotation, LimitsMoveTheRotationOn)
 {
     const struct {
         const char* name;
-        std::vector<RunServer> servers;
+        QList<SmtpServer> servers;
         bool limitPerConn;
         int recipients;
         std::vector<int> expected;  // chosen HostIDs, -1 for none
@@ -82,15 +83,15 @@ TEST(RelayRotation, LimitsMoveTheRotationOn)
         {"empty list", {}, false, 1, {-1}},
     };
     for (const auto& c : cases) {
-        RunSettings s;
-        s.SMTPServers = c.servers;
+        ClassSettings s;
+        s.SMTPServerList = c.servers;
         s.IfLimitPerConn = c.limitPerConn;
         s.LimitPerConn = 5;
         RelayRotation rotation;
         std::vector<int> got;
         for (int i = 0; i < c.recipients; ++i) {
             const auto pos = rotation.Choose(s);
-            got.push_back(pos ? s.SMTPServers[*pos].HostID : -1);
+            got.push_back(pos ? s.SMTPServerList[*pos].HostID : -1);
             if (pos) rotation.CountSent();
         }
         EXPECT_EQ(got, c.expected) << c.name;
@@ -111,7 +112,7 @@ TEST(SenderAddresses, EachModeAsTheTableSays)
     EXPECT_EQ(relay.ShownAddress, QStringLiteral("reply@x.test"));
     EXPECT_EQ(relay.EnvelopeSender, QStringLiteral("from@x.test"));
 
-    RunServer own = server(2);
+    SmtpServer own = server(2);
     own.IfSpecifySender = true;
     own.SenderEmail = QStringLiteral("srv@r.test");
     own.SenderName = QStringLiteral("Server");
@@ -141,11 +142,17 @@ TEST(SendingRun, CancelledSaveStartsNothing)
 {
     RunFixture f;
     addRows(f.host, 2);
-    f.host.saveResult = false;
+    f.host.profilePath.clear();
+    f.dialogs.Service().QueueCancel();
     f.run->CommandStart();
     EXPECT_FALSE(f.run->workerAlive());
     EXPECT_EQ(f.host.saves, 1);
     EXPECT_EQ(f.host.rows[0].status, QString());
+    // Answered with a file, the next Start runs.
+    f.dialogs.Service().QueueFiles({QStringLiteral("/profiles/new.pml")});
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.run->sentCount(), 2);
 }
 
 TEST(SendingRun, DirectRunSendsEveryCheckedRecipientAndFinishesOnce)
@@ -199,6 +206,23 @@ TEST(SendingRun, HtmlFormatCarriesTheBodyTwiceAndOnlyExistingAttachments)
     ASSERT_EQ(f.composed.size(), 1u);
     EXPECT_EQ(f.composed[0].AlternateBody, f.composed[0].Body);
     EXPECT_EQ(f.composed[0].Attachments, QStringList{QStringLiteral(PELLUMO_SOURCE_DIR "/CMakeLists.txt")});
+}
+
+TEST(SendingRun, PersonalisedValuesCannotAddHeaders)
+{
+    RunFixture f;
+    f.host.addRow(QStringLiteral("eve@a.test"), true, QStringLiteral("Eve\r\nBcc: spy@x.test"));
+    f.host.draft.Sender.FromName = QStringLiteral("[NAME]");
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    ASSERT_EQ(f.client.handoverCount(), 1);
+    const auto check = pellumo::testing::checkMime(f.client.handovers()[0].message, "none");
+    ASSERT_TRUE(check.ran) << check.error;
+    EXPECT_EQ(check.number("defects.count"), 0);
+    EXPECT_FALSE(check.has("headers.bcc.count"));
+    EXPECT_EQ(check.text("headers.from.0.address"), "sender@example.test");
+    EXPECT_EQ(check.text("headers.to.0.address"), "eve@a.test");
+    EXPECT_EQ(check.text("headers.subject").substr(0, 9), "Hello Eve");
 }
 
 TEST(SendingRun, FilteredAndFailedRecipientsAreCountedAndTheRunStillEnds)
@@ -259,8 +283,7 @@ TEST(SendingRun, ThreadLimitHandsOverOnlyAfterAnAnswer)
         EXPECT_EQ(f.client.handoverCount(), expected) << limit;
         f.client.release(1);
         ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == expected + 1; }));
-        f.client.setHold(false);
-        f.client.release(100);
+        f.releaseAll();
         ASSERT_TRUE(f.settle());
         EXPECT_EQ(f.run->sentCount(), 6);
         EXPECT_LE(f.client.maxOutstanding(), expected);
@@ -275,15 +298,15 @@ TEST(SendingRun, RelayRotationSettingsPerHandover)
     f.host.settings.IfSendDirect = false;
     f.host.settings.IfSMTP = true;
     f.host.settings.MaxThreads = 4;
-    RunServer a = server(1, true, true, 2);
+    SmtpServer a = server(1, true, true, 2);
     a.IfAuth = true;
     a.UserID = QStringLiteral("ua");
     a.Password = QStringLiteral("pa");
-    RunServer b = server(2);
+    SmtpServer b = server(2);
     b.IfSpecifySender = true;
     b.SenderEmail = QStringLiteral("b@relay.test");
     b.UserID = QStringLiteral("unused");
-    f.host.settings.SMTPServers = {a, b};
+    f.host.settings.SMTPServerList = {a, b};
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
     const auto h = f.client.handovers();
@@ -311,10 +334,10 @@ TEST(SendingRun, NoUsableServerEndsTheRunOnceWithoutRetry)
     f.host.settings.IfSendDirect = false;
     f.host.settings.IfSMTP = true;
     f.host.settings.IfRetryFail = true;
-    f.host.settings.SMTPServers = {server(1, false)};
+    f.host.settings.SMTPServerList = {server(1, false)};
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
-    EXPECT_EQ(f.host.errors, QStringList{runtext::NoUsableServer()});
+    EXPECT_EQ(f.errors(), QStringList{runtext::NoUsableServer()});
     EXPECT_EQ(f.client.handoverCount(), 0);
     EXPECT_FALSE(f.host.sending());
     EXPECT_FALSE(f.host.retryTimerRunning());
@@ -322,7 +345,7 @@ TEST(SendingRun, NoUsableServerEndsTheRunOnceWithoutRetry)
     EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
     EXPECT_EQ(f.host.rows[2].status, runtext::Stopped());
     // The window is not stuck: a later Start runs again.
-    f.host.settings.SMTPServers = {server(2)};
+    f.host.settings.SMTPServerList = {server(2)};
     f.run->CommandStart();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->sentCount(), 3);
@@ -348,6 +371,39 @@ TEST(SendingRun, ThrottlePausesBeforeEachLaterGroup)
         if (l == runtext::Throttle(2)) at.push_back(sentBefore);
     }
     EXPECT_EQ(at, (std::vector<int>{3, 6}));
+}
+
+TEST(SendingRun, StopRightAfterStartHandsNothingOver)
+{
+    RunFixture f;
+    addRows(f.host, 3);
+    f.run->CommandStop();  // idle: nothing to stop
+    EXPECT_TRUE(f.host.sendingStates.empty());
+    f.run->CommandStart();
+    f.run->CommandStop();  // before the worker's first visit to the UI thread
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.client.handoverCount(), 0);
+    EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
+    for (const FakeRow& r : f.host.rows) EXPECT_EQ(r.status, runtext::Stopped());
+    EXPECT_FALSE(f.host.sending());
+}
+
+TEST(SendingRun, HugeAndNegativeSecondsNeitherOverflowNorHang)
+{
+    RunFixture f;
+    addRows(f.host, 3);
+    f.host.settings.IfLimitPerConn = true;
+    f.host.settings.LimitPerConn = 1;
+    f.host.settings.PerConnDelay = -5;
+    f.host.settings.IfRetryFail = true;
+    f.host.settings.RetryFail = 2000000000;
+    f.client.failures["r2@a.test"] = "451 later";
+    f.run->setSecondMs(1000);
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.run->sentCount(), 2);
+    EXPECT_TRUE(f.host.retryTimerRunning());
+    EXPECT_GT(f.host.retryPeriodMs(), 0);
 }
 
 TEST(SendingRun, StopInterruptsEveryWaitAtOnce)
@@ -378,8 +434,7 @@ TEST(SendingRun, StopInterruptsEveryWaitAtOnce)
         EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1) << point;
         EXPECT_EQ(f.host.rows[4].status, runtext::Stopped()) << point;
         EXPECT_EQ(f.host.sendState, PlayState::Stop);
-        f.client.setHold(false);
-        f.client.release(10);
+        f.releaseAll();
         ASSERT_TRUE(f.settle());
         EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1) << "stop reset runs once";
         EXPECT_EQ(f.host.logCount(runtext::FinishedLog()), 0);
@@ -391,9 +446,7 @@ TEST(SendingRun, PauseHoldsTheWorkerAndResumeGoesOn)
 {
     RunFixture f;
     addRows(f.host, 4);
-    f.client.setHold(true);
-    f.run->CommandStart();
-    ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == 1; }));
+    ASSERT_TRUE(f.startHeld(1));
     f.run->CommandPause();
     EXPECT_EQ(f.host.sendState, PlayState::Pause);
     EXPECT_EQ(f.host.rows[3].status, runtext::Paused());
@@ -409,8 +462,7 @@ TEST(SendingRun, PauseHoldsTheWorkerAndResumeGoesOn)
     EXPECT_EQ(f.host.logCount(runtext::Resumed()), 1);
     EXPECT_EQ(f.host.saves, 1);
     EXPECT_EQ(f.run->totalCount(), 4);
-    f.client.setHold(false);
-    f.client.release(10);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->sentCount(), 4);
     EXPECT_EQ(f.host.logCount(runtext::FinishedLog()), 1);
@@ -420,9 +472,7 @@ TEST(SendingRun, PauseThenStopThenStartBeginsANewRun)
 {
     RunFixture f;
     addRows(f.host, 3);
-    f.client.setHold(true);
-    f.run->CommandStart();
-    ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == 1; }));
+    ASSERT_TRUE(f.startHeld(1));
     f.run->CommandPause();
     f.run->CommandStop();
     ASSERT_TRUE(pumpUntil([&] { return !f.run->workerAlive(); }));
@@ -431,8 +481,7 @@ TEST(SendingRun, PauseThenStopThenStartBeginsANewRun)
     f.run->CommandStart();
     EXPECT_EQ(f.host.logCount(runtext::ClientBusyLog()), 1);
     EXPECT_FALSE(f.run->workerAlive());
-    f.client.setHold(false);
-    f.client.release(10);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->sentCount(), 1);
     f.run->CommandStart();
@@ -537,8 +586,7 @@ TEST(SendingRun, RowsFoundByKeyAndGoneRowsAreIgnored)
     // The user removes the first row and re-sorts the rest.
     f.host.removeRow(QStringLiteral("r0@a.test"));
     std::swap(f.host.rows[0], f.host.rows[1]);
-    f.client.setHold(false);
-    f.client.release(10);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->sentCount(), 3);
     EXPECT_EQ(f.run->inProgressCount(), 0);
@@ -551,9 +599,7 @@ TEST(SendingRun, StrayAndRepeatedAnswersDoNotDriveCountersNegative)
 {
     RunFixture f;
     addRows(f.host, 1);
-    f.client.setHold(true);
-    f.run->CommandStart();
-    ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == 1; }));
+    ASSERT_TRUE(f.startHeld(1));
     f.run->OnGroupFinished(QStringLiteral("99"));
     f.run->OnSendError(QStringLiteral("x"), QStringLiteral("junk"));
     EXPECT_EQ(f.run->inProgressCount(), 1);
@@ -563,8 +609,7 @@ TEST(SendingRun, StrayAndRepeatedAnswersDoNotDriveCountersNegative)
     EXPECT_EQ(f.run->failedCount(), 1);
     EXPECT_EQ(f.run->sentCount(), 0);
     EXPECT_EQ(f.host.rows[0].status, QStringLiteral("550 refused"));
-    f.client.setHold(false);
-    f.client.release(1);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.run->inProgressCount(), 0);
     EXPECT_EQ(f.run->failedCount(), 1);
@@ -574,9 +619,7 @@ TEST(SendingRun, StartWhileTheClientIsBusyOnlyLogs)
 {
     RunFixture f;
     addRows(f.host, 2);
-    f.client.setHold(true);
-    f.run->CommandStart();
-    ASSERT_TRUE(pumpUntil([&] { return f.client.handoverCount() == 1; }));
+    ASSERT_TRUE(f.startHeld(1));
     f.run->CommandStop();
     ASSERT_TRUE(pumpUntil([&] { return !f.run->workerAlive(); }));
     const int reloads = f.host.reloads;
@@ -623,8 +666,7 @@ TEST(SendingRun, AutoSaveDuringARunLeavesTheRunOnItsSnapshot)
     f.host.addRow(QStringLiteral("late@a.test"));
     ASSERT_TRUE(f.autoSaveTimer()->Fire());
     EXPECT_EQ(f.host.saves, 2);
-    f.client.setHold(false);
-    f.client.release(10);
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.client.handoverCount(), 2);
     EXPECT_EQ(f.run->totalCount(), 2);

@@ -167,6 +167,16 @@ TEST(MailingViewModelStartup, AnUnreadableSettingsFileIsReportedAndNotTakenAsDef
     ASSERT_NE(f.vm->classSettings(), nullptr);
     EXPECT_TRUE(QFile::exists(f.path("MailSettings.xml")));
     EXPECT_EQ(readAll(f.path("MailSettings.xml")), QStringLiteral("<Settings><MaxThreads>oops"));
+
+    // Start reads the settings again; while they cannot be read nothing is sent.
+    f.window.addRow(QStringLiteral("a@example.test"));
+    f.giveProfilePath();
+    f.vm->CommandStart()->Execute();
+    EXPECT_EQ(f.msg().OfKind(MessageKind::Error).size(), 2);
+    EXPECT_FALSE(f.vm->Run()->workerAlive());
+    EXPECT_EQ(f.client->handoverCount(), 0u);
+    EXPECT_FALSE(f.vm->isSending());
+    EXPECT_EQ(f.vm->SendState(), PlayState::Stop);
 }
 
 // ---- every command and its effect ------------------------------------------------
@@ -187,6 +197,10 @@ TEST(MailingViewModelCommands, EachCommandHasItsEffect)
         f.giveProfilePath();
         f.vm->CommandStart()->Execute();
         ASSERT_TRUE(pumpUntil([&] { return f.client->handoverCount() == 1; }));
+        // The run's state drives the availability of the three commands.
+        EXPECT_FALSE(f.vm->CommandStart()->CanExecute());
+        EXPECT_TRUE(f.vm->CommandPause()->CanExecute());
+        EXPECT_TRUE(f.vm->CommandStop()->CanExecute());
     };
     const std::vector<CommandCase> cases = {
         {"InsertField", none, [](MailingViewModel& v) { return v.CommandInsertField(); }, QStringLiteral("[NAME]"),
@@ -498,6 +512,29 @@ TEST(MailingViewModelAttachments, SizeTextsAndTheMissingLook)
         EXPECT_TRUE(f.window.attachments.data(index, AttachmentListModel::TagRole).toString().isEmpty());
     }
     EXPECT_EQ(f.window.icons.size(), iconsBefore);
+}
+
+TEST(MailingViewModelAttachments, OnlyReadableRegularFilesGoIntoTheMessage)
+{
+    ViewModelFixture f;
+    f.vm->AddAttachmentFile(f.write("kept.txt", "kept"));
+    f.vm->AddAttachmentFile(Q(f.dir.path()));
+    const QString locked = f.write("locked.txt", "secret");
+    f.vm->AddAttachmentFile(locked);
+    // Made unreadable after it was added: at send time it counts as missing.
+    if (::geteuid() != 0)
+        ::chmod(locked.toLocal8Bit().constData(), 0);
+    f.window.addRow(QStringLiteral("ann@example.test"));
+    f.giveProfilePath();
+    f.vm->CommandStart()->Execute();
+    ASSERT_TRUE(pumpUntil([&] { return f.client->handoverCount() == 1; }));
+    const std::string message = f.client->handovers()[0].message;
+    EXPECT_NE(message.find("kept.txt"), std::string::npos);
+    if (::geteuid() != 0)
+        EXPECT_EQ(message.find("locked.txt"), std::string::npos);
+    f.client->Succeed(f.client->handovers()[0].tag);
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.vm->sentCount(), 1);
 }
 
 // ---- body from file --------------------------------------------------------------

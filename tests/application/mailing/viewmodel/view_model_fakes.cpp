@@ -124,11 +124,11 @@ bool FakeDialogs::ShowSettingsDialog(QObject*)
 // ---- FakeDeliveryClient ------------------------------------------------------
 
 void FakeDeliveryClient::SendAsync(const DeliverySettings& settings, const std::vector<std::string>& recipients,
-                                   const std::string& sender, ostrelan::net::core::MemoryStream,
+                                   const std::string& sender, ostrelan::net::core::MemoryStream message,
                                    const std::string& tag)
 {
     std::lock_guard lock(mutex_);
-    handovers_.push_back({settings, recipients, sender, tag});
+    handovers_.push_back({settings, recipients, sender, tag, std::string(message.Remaining())});
 }
 
 std::vector<FakeDeliveryClient::Handover> FakeDeliveryClient::handovers() const

@@ -96,6 +96,7 @@ public:
         std::vector<std::string> recipients;
         std::string sender;
         std::string tag;
+        std::string message;
     };
 
     QStringList subscriptions;

@@ -9,7 +9,7 @@
 #include "foundation/widgets/ribbons/ribbon_setup.h"
 
 using namespace karvolin::windows::forms::ribbons;
-using pellumo::platform::DialogResult;
+using ::pellumo::platform::DialogResult;
 
 namespace {
 

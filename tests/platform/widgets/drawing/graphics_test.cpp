@@ -7,7 +7,7 @@
 #include "platform/widgets/drawing/drawing_helpers.h"
 #include "platform/widgets/drawing/graphics.h"
 
-using namespace pellumo::platform::drawing;
+using namespace ::pellumo::platform::drawing;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/widgets/forms/dock_layout.h"
 
-using namespace pellumo::platform;
+using namespace ::pellumo::platform;
 
 TEST(DockAnchorLayout, DocksInAddingOrderAndFillTakesTheRest) {
     QWidget host;

@@ -9,7 +9,7 @@
 
 #include "platform/widgets/forms/form.h"
 
-using namespace pellumo::platform;
+using namespace ::pellumo::platform;
 using ::testing::ElementsAre;
 
 namespace {

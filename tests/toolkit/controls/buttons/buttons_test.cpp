@@ -13,8 +13,8 @@
 #include "toolkit/controls/views/view_model_window.h"
 
 using namespace karvolin::windows::forms;
-using pellumo::platform::DialogResult;
-using pellumo::platform::Form;
+using ::pellumo::platform::DialogResult;
+using ::pellumo::platform::Form;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "toolkit/controls/dialogs/text_input_view.h"
 
 using namespace karvolin::windows::forms;
-using pellumo::platform::DialogResult;
+using ::pellumo::platform::DialogResult;
 
 namespace {
 

@@ -175,7 +175,7 @@ TEST(FileDialogServices, DrivenDialogsGiveTheChosenPathAndFilter) {
 }
 
 TEST(DialogResults, ConversionTables) {
-    using pellumo::platform::DialogResult;
+    using ::pellumo::platform::DialogResult;
     struct Case {
         DialogResult result;
         std::optional<bool> value;

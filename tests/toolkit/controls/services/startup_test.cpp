@@ -12,6 +12,7 @@
 #include "toolkit/controls/services/application_host.h"
 #include "toolkit/controls/services/file_dialog_services.h"
 #include "toolkit/controls/services/message_box_service.h"
+#include "toolkit/controls/services/small_adapters.h"
 #include "toolkit/controls/services/toolkit_startup.h"
 #include "toolkit/controls/services/ui_dispatch_service.h"
 #include "toolkit/controls/services/ui_timer_factory.h"
@@ -54,7 +55,13 @@ TEST(ToolkitStartup, RegistersOnceInOrderAndIgnoresLaterCalls) {
     ASSERT_EQ(binders.size(), bindersBefore + 2);
     EXPECT_TRUE(Is<FormViewBinder>(binders[bindersBefore]));
     EXPECT_TRUE(Is<ControlViewBinder>(binders[bindersBefore + 1]));
-    EXPECT_TRUE(Is<ViewWindowFactory>(kw::ViewModelManager::Default().Service()));
+    auto factory = kw::ViewModelManager::Default().Service();
+    EXPECT_TRUE(Is<ViewWindowFactory>(factory));
+    std::unique_ptr<QObject> defaultView(factory->CreateDefaultView());
+    EXPECT_NE(defaultView, nullptr);
+    kw::IViewModelView* editView = factory->CreateDefaultEditView();
+    EXPECT_NE(editView, nullptr);
+    delete dynamic_cast<QObject*>(editView);
     ASSERT_EQ(kw::ViewAdapters::Factories().size(), adaptersBefore + 1);
     EXPECT_TRUE(Is<ViewAdapterFactory>(kw::ViewAdapters::Factories().back()));
 
@@ -95,11 +102,43 @@ TEST(ViewAdapterFactory, KindsOfViews) {
     b->SetDialogResult(true);
     EXPECT_EQ(b->DialogResult(), std::optional<bool>(true));
     a->SetDialogResult(std::nullopt);
-    EXPECT_EQ(form.GetDialogResult(), pellumo::platform::DialogResult::Ignore);
+    EXPECT_EQ(form.GetDialogResult(), ::pellumo::platform::DialogResult::Ignore);
     int closed = 0;
     a->Closed().Add([&](QObject*) { ++closed; });
     b->Closed().Add([&](QObject*) { ++closed; });
     form.Show();
     form.Close();
     EXPECT_EQ(closed, 1);
+}
+
+TEST(ItemsViewModel, RemoveCommandFollowsTheSelection) {
+    ItemsViewModel vm;
+    vm.Items()->Add(QVariant("a"));
+    vm.Items()->Add(QVariant("b"));
+    EXPECT_FALSE(vm.CommandRemove()->CanExecute());
+    vm.SetSelectedItem(QVariant("a"));
+    EXPECT_TRUE(vm.CommandRemove()->CanExecute());
+    vm.CommandRemove()->Execute();
+    ASSERT_EQ(vm.Items()->Count(), 1);
+    EXPECT_EQ(vm.Items()->At(0), QVariant("b"));
+    vm.SetItemsObject(QVariant(42));
+    EXPECT_EQ(vm.Items(), nullptr);
+    EXPECT_NO_THROW(vm.RemoveSelectedItem());
+}
+
+TEST(ScrollBarAdapter, ForwardsAndRaisesValueChanged) {
+    VerticalScrollBarAdapter bar;
+    EXPECT_EQ(bar.orientation(), Qt::Vertical);
+    kw::IScrollBar& s = bar;
+    s.SetMaximum(100);
+    s.SetLargeChange(20);
+    int changes = 0;
+    s.ValueChanged().Add([&](QObject* sender) {
+        EXPECT_EQ(sender, &bar);
+        ++changes;
+    });
+    s.SetValue(30);
+    EXPECT_EQ(s.Value(), 30);
+    EXPECT_EQ(bar.pageStep(), 20);
+    EXPECT_EQ(changes, 1);
 }

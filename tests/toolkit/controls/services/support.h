@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace testing_support {
@@ -32,11 +33,14 @@ template <class W>
 void WhenModal(std::function<void(W*)> act) {
     auto tries = std::make_shared<int>(0);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, tries, poll] {
+    // The pending timer holds the poll; the poll holds itself only weakly.
+    std::weak_ptr<std::function<void()>> weak = poll;
+    *poll = [act, tries, weak] {
+        auto self = weak.lock();
         if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
             if (w->isVisible()) {
                 act(w);
-                // A dialog that stayed open would hang the test: close it.
+                // A dialog act left open would hang the test: close it.
                 QTimer::singleShot(50, w, [w] {
                     if (w->isVisible())
                         w->close();
@@ -44,10 +48,10 @@ void WhenModal(std::function<void(W*)> act) {
                 return;
             }
         }
-        if (++*tries < 400)
-            QTimer::singleShot(5, *poll);
+        if (++*tries < 400 && self)
+            QTimer::singleShot(5, [self] { (*self)(); });
     };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [poll] { (*poll)(); });
 }
 
 }  // namespace testing_support

@@ -16,8 +16,8 @@
 #include "toolkit/controls/utilities/wait_cursor.h"
 
 using namespace karvolin::windows::forms;
-using pellumo::platform::FormStartPosition;
-using pellumo::platform::FormWindowState;
+using ::pellumo::platform::FormStartPosition;
+using ::pellumo::platform::FormWindowState;
 
 TEST(CursorMaker, CanvasCentresTheHotPoint) {
     struct Case {
@@ -106,10 +106,10 @@ TEST(WindowWaits, WaitsEndAtTheirBound) {
     QWidget stays;
     stays.show();
     // Never hidden: the wait gives up at its bound instead of hanging.
-    EXPECT_FALSE(pellumo::platform::WaitUntilHidden(&stays, 50, 0));
+    EXPECT_FALSE(::pellumo::platform::WaitUntilHidden(&stays, 50, 0));
     QWidget goes;
     goes.show();
-    EXPECT_TRUE(pellumo::platform::HideAndWait(&goes, 50, 0));
+    EXPECT_TRUE(::pellumo::platform::HideAndWait(&goes, 50, 0));
     EXPECT_FALSE(goes.isVisible());
 }
 

@@ -208,11 +208,11 @@ TEST(ViewModelWindowModal, ViewModelClosesWithItsResult) {
     struct Case {
         std::optional<bool> closeWith;
         std::optional<bool> expected;
-        pellumo::platform::DialogResult form;
+        ::pellumo::platform::DialogResult form;
     };
-    for (const Case& c : {Case{true, true, pellumo::platform::DialogResult::OK},
-                          Case{false, false, pellumo::platform::DialogResult::Cancel},
-                          Case{std::nullopt, std::nullopt, pellumo::platform::DialogResult::Ignore}}) {
+    for (const Case& c : {Case{true, true, ::pellumo::platform::DialogResult::OK},
+                          Case{false, false, ::pellumo::platform::DialogResult::Cancel},
+                          Case{std::nullopt, std::nullopt, ::pellumo::platform::DialogResult::Ignore}}) {
         FakeWindow window;
         int closed = 0;
         window.Closed().Add([&](QObject*) { ++closed; });
@@ -227,7 +227,7 @@ TEST(ViewModelWindowModal, ViewModelClosesWithItsResult) {
 
 TEST(ViewBinders, CloseRequestOfAViewThatIsNoFormIsTracedAndIgnored) {
     FakeViewModel vm;
-    pellumo::platform::Form form;
+    ::pellumo::platform::Form form;
     FormViewBinder binder;
     binder.Bind(&vm, &form);
     QObject notAForm;
@@ -243,7 +243,7 @@ TEST(ViewBinders, CloseRequestOfAViewThatIsNoFormIsTracedAndIgnored) {
 TEST(ViewBinders, ControlViewLoadsOnShowAndIgnoresCloseRequests) {
     QStringList log;
     g_log = &log;
-    pellumo::platform::Form host;
+    ::pellumo::platform::Form host;
     auto* control = new QWidget(&host);
     auto* vm = new FakeViewModel();
     vm->SetView(control);
@@ -277,7 +277,7 @@ TEST(ViewWindowFactory, WindowsForViewsAndClosing) {
     EXPECT_TRUE(dialog->IsDisposed());
 
     // A control on a form: the window contract over that form.
-    pellumo::platform::Form form;
+    ::pellumo::platform::Form form;
     auto* placed = new QWidget(&form);
     auto* window = dynamic_cast<FormWindow*>(factory.CreateWindowByView(placed));
     ASSERT_NE(window, nullptr);
@@ -286,10 +286,10 @@ TEST(ViewWindowFactory, WindowsForViewsAndClosing) {
 
     // Modal: the result alone ends the loop, without an extra close.
     int closings = 0;
-    QObject::connect(&form, &pellumo::platform::Form::FormClosing, &form, [&] { ++closings; });
-    QObject::connect(&form, &pellumo::platform::Form::Shown, &form, [&] { factory.Close(placed, std::nullopt); });
+    QObject::connect(&form, &::pellumo::platform::Form::FormClosing, &form, [&] { ++closings; });
+    QObject::connect(&form, &::pellumo::platform::Form::Shown, &form, [&] { factory.Close(placed, std::nullopt); });
     EXPECT_EQ(window->ShowDialog(nullptr), std::nullopt);
-    EXPECT_EQ(form.GetDialogResult(), pellumo::platform::DialogResult::Ignore);
+    EXPECT_EQ(form.GetDialogResult(), ::pellumo::platform::DialogResult::Ignore);
     EXPECT_EQ(closings, 1);
 }
 
