@@ -35,6 +35,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -326,7 +327,8 @@ void MainForm::BuildStatusBar()
         statusBar->addPermanentWidget(l, stretch);
         return l;
     };
-    panels.message = panel(329, false, 1);
+    // The message panel takes what is left; the counters keep their texts whole.
+    panels.message = panel(0, false, 1);
     panels.state = panel(46, true, 0);
     panels.sent = panel(69, true, 0);
     panels.failed = panel(45, true, 0);
@@ -378,9 +380,9 @@ QWidget* MainForm::BuildMessagePage()
         e->setGeometry(84, y, width, 21);
         return e;
     };
-    label(tr("Sender email:"), 4, 4);
+    label(tr("From:"), 4, 4);
     txtFromEmail = box(4, 148);
-    label(tr("Sender name:"), 4, 28);
+    label(tr("Name:"), 4, 28);
     txtFromName = box(28, 148);
     label(tr("Reply to:"), 4, 52);
     txtReply = box(52, 148);
@@ -402,6 +404,7 @@ QWidget* MainForm::BuildMessagePage()
     cboFormat->setCurrentIndex(0);
     cboEncoding = combo(tr("Charset:"), 52, Encodings(), true);
     cboEncoding->setCurrentIndex(0);
+    messageHeader_->installEventFilter(this);
     l->addWidget(messageHeader_);
 
     tabMessage = new QTabWidget(page);
@@ -497,7 +500,9 @@ QWidget* MainForm::BuildLogPage()
     lvLog = DetailsView(nullptr);
     lvLog->setSelectionMode(QAbstractItemView::SingleSelection);
     lvLog->setModel(log_);
-    lvLog->header()->resizeSection(0, 130);
+    // The date and time of the locale can be longer than the usual 130 pixels.
+    const QString sample = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    lvLog->header()->resizeSection(0, std::max(130, lvLog->fontMetrics().horizontalAdvance(sample) + 16));
     lvLog->header()->resizeSection(1, 295);
     return lvLog;
 }
@@ -546,7 +551,7 @@ void MainForm::LayoutMessageHeader()
 {
     // The subject box stretches with the window (471 at the designed width).
     if (txtSubject != nullptr && messageHeader_ != nullptr && messageHeader_->width() > 0)
-        txtSubject->resize(std::max(148, messageHeader_->width() - 84 - 5), txtSubject->height());
+        txtSubject->resize(std::max(148, messageHeader_->width() - 84 - 13), txtSubject->height());
 }
 
 // ---------------------------------------------------------------- life
@@ -615,6 +620,8 @@ void MainForm::Dispose(bool disposing)
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == messageHeader_ && event->type() == QEvent::Resize)
+        LayoutMessageHeader();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == lvRecipients) {
