@@ -1,5 +1,7 @@
 #include "application/windows/main/main_form.h"
 
+#include "application/windows/app_context/pellumo_app_context.h"
+
 #include "application/mailing/campaign/attachment_list_model.h"
 #include "application/mailing/campaign/email_index.h"
 #include "application/mailing/campaign/profile_lists.h"
@@ -22,10 +24,6 @@
 #include "foundation/viewmodel/view_model_manager.h"
 #include "foundation/widgets/ribbons/ribbon_setup.h"
 
-#if __has_include("application/windows/app_context/pellumo_app_context.h")
-#include "application/windows/app_context/pellumo_app_context.h"
-#define PELLUMO_HAVE_APP_CONTEXT 1
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -68,7 +66,7 @@ QString TagDelete() { return QStringLiteral("Delete"); }
 
 QString ProductName()
 {
-    const QString name = QCoreApplication::applicationName();
+    const QString name = appframework::AppContextCommon::ProductName();
     return name.isEmpty() ? QStringLiteral("Pellumo") : name;
 }
 
@@ -112,17 +110,14 @@ MainForm::MainForm()
     // 4. the dialog frames' one-time set-up.
     windows::forms::ribbons::RibbonSetup::Setup();
     // 5. the icon the start-up gave the application.
-    QIcon icon;
-#ifdef PELLUMO_HAVE_APP_CONTEXT
-    icon = PellumoAppContext::Default().AppIcon();
-#endif
+    QIcon icon = PellumoAppContext::Default().AppIcon();
     if (icon.isNull())
         icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = QIcon(Resources::WindowIcon());
     setWindowIcon(icon);
     // 6. the caption, which the job keeps as its base title.
-    const QString version = QCoreApplication::applicationVersion();
+    const QString version = appframework::AppContextCommon::ProductVersion();
     setWindowTitle(version.isEmpty() ? ProductName() : tr("%1 v%2").arg(ProductName(), version));
 
     if (!framework::ServiceRegistry::IsRegistered<IMailingDialogs>())
