@@ -910,7 +910,14 @@ void MainForm::RecipientHeaderClicked(int column)
     if (!sortingAllowed_)
         return;
     sorter_.ColumnClicked(column);
-    if (!sorter_.Sort(*recipients_))
+    // A long list takes seconds to sort: show that the window is working.
+    const bool longList = recipients_->RowCount() > 100000;
+    if (longList)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool sortedNow = sorter_.Sort(*recipients_);
+    if (longList)
+        QApplication::restoreOverrideCursor();
+    if (!sortedNow)
         return;
     const bool sorted = sorter_.Order() != ListViewColumnSorter::SortOrder::None;
     lvRecipients->header()->setSortIndicatorShown(sorted);
