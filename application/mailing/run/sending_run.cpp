@@ -38,7 +38,9 @@ SendingRun::SendingRun(ISendingRunHost& host, IDeliveryClient& client, ComposeFu
 {
 }
 
-SendingRun::~SendingRun()
+SendingRun::~SendingRun() { Shutdown(); }
+
+void SendingRun::Shutdown()
 {
     stopRequested_ = true;
     wake();
@@ -288,8 +290,12 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         auto markSending = [this, key] {
             host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
         };
+        // A stop can come while the visit below waits in the UI thread's
+        // queue; that visit then hands nothing over (both run on the UI
+        // thread, so the check there is exact).
         if (settings.IfSendMAPI) {
             onUi([&] {
+                if (stopRequested_) return;
                 markSending();
                 sendViaMapi(recipient);
             });
@@ -315,6 +321,10 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
             ++inProgressCount_;
             const SmtpServer& server = settings.SMTPServerList[qsizetype(*chosen)];
             if (!onUi([&] {
+                    if (stopRequested_) {
+                        --inProgressCount_;
+                        return;
+                    }
                     markSending();
                     sendViaRelay(recipient, i, server);
                 }))
@@ -323,6 +333,10 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         } else {
             ++inProgressCount_;
             if (!onUi([&] {
+                    if (stopRequested_) {
+                        --inProgressCount_;
+                        return;
+                    }
                     markSending();
                     sendDirect(recipient, i);
                 }))
