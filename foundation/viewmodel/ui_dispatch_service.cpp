@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QThread>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -18,10 +20,14 @@ using framework::TraceLog;
 
 namespace {
 
+constexpr auto kSpin = std::chrono::microseconds(100);
+
 struct CallState {
     std::mutex mutex;
     std::condition_variable cv;
     bool finished = false;
+    // Mirrors finished for the waiter's short spin before it sleeps.
+    std::atomic<bool> done{false};
     bool started = false;
     bool ran = false;
     std::exception_ptr error;
@@ -41,6 +47,7 @@ struct CallState {
         if (finished || started)
             return;
         finished = true;
+        done.store(true, std::memory_order_release);
         cv.notify_all();
     }
     void Finish(bool hasRun, std::exception_ptr e = nullptr) {
@@ -50,6 +57,7 @@ struct CallState {
         finished = true;
         ran = hasRun;
         error = e;
+        done.store(true, std::memory_order_release);
         cv.notify_all();
     }
 };
@@ -145,7 +153,13 @@ bool UiThreadInvoker::InvokeOn(QObject* target, const std::function<void()>& op)
     // A quit that began between the check above and the insertion.
     if (p.quitting)
         state->Abandon();
+    // Most calls are short (a row update, a log line) and the UI thread
+    // answers within tens of microseconds: a brief spin spares the waiter
+    // the sleep and wake-up, which cost as much again per call.
     {
+        const auto spinUntil = std::chrono::steady_clock::now() + kSpin;
+        while (!state->done.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < spinUntil)
+            std::this_thread::yield();
         std::unique_lock lock(state->mutex);
         state->cv.wait(lock, [&] { return state->finished; });
     }

@@ -43,6 +43,9 @@ TEST(Personalize, ReplacesEachPlaceholder)
         {"all recipient fields", "[EMAIL]|[NAME]|[STATUS]|[MEMO]", true, false, false,
          "ann@a.test|Ann|new|vip"},
         {"case counts", "[name] [Email]", true, false, false, "[name] [Email]"},
+        {"brackets around and between", "[[NAME]] [NAM[NAME] [", true, false, false, "[Ann] [NAMAnn ["},
+        {"at both ends, nothing else", "[NAME][MEMO]", true, false, false, "Annvip"},
+        {"no placeholder at all", "plain text", true, false, false, "plain text"},
         {"no recipient keeps recipient placeholders", "[EMAIL] [NAME] [FROM_NAME]", false, false,
          false, "[EMAIL] [NAME] Me"},
     };
