@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -67,10 +68,15 @@ ChildProcess::ChildProcess(std::vector<std::string> argv, std::map<std::string, 
     auto cargv = cStrings(argv);
     auto cenv = cStrings(env);
     std::string outPath = dir_ + "/stdout", errPath = dir_ + "/stderr";
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
         setpgid(0, 0);
+        // In its own group a peer outlives a test that is killed (a ctest
+        // time-out); it goes with the thread that started it instead.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
         int in = open("/dev/null", O_RDONLY);
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

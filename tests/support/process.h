@@ -21,6 +21,8 @@ class ChildProcess {
 public:
     // Starts argv[0] (searched on PATH) with the given arguments. Standard
     // output and error go to files under a fresh temporary folder.
+    // It is killed when the thread that started it ends, so that a killed
+    // test leaves no peer behind: start peers from the test's own thread.
     explicit ChildProcess(std::vector<std::string> argv,
                           std::map<std::string, std::string> extraEnv = {});
     ~ChildProcess();                       // terminates the process if alive
