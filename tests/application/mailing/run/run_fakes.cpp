@@ -246,14 +246,17 @@ void FakeHost::StopRetryTimer()
 
 FakeClient::FakeClient(FakeHost& host) : host_(host), player_([this] { play(); }) {}
 
-FakeClient::~FakeClient()
+FakeClient::~FakeClient() { Stop(); }
+
+void FakeClient::Stop()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
     }
     cv_.notify_all();
-    player_.join();
+    if (player_.joinable())
+        player_.join();
 }
 
 void FakeClient::release(int count)
@@ -349,6 +352,9 @@ RunFixture::~RunFixture()
     // Let a held client go so that nothing is left waiting on the UI.
     releaseAll();
     pumpUntil([&] { return !run->workerAlive() && !client.IsBusy(); }, 5000);
+    // The player raises JobCompleted after it stopped being busy: it ends
+    // before the run does, while the UI thread keeps answering it.
+    runOffUi([&] { client.Stop(); });
     run.reset();
 }
 

@@ -133,6 +133,8 @@ public:
     int handoverCount() const;
     int maxOutstanding() const { return maxPending_.load(); }
     int answered() const { return answered_.load(); }
+    // Ends the thread that answers; the destructor does it too.
+    void Stop();
 
 private:
     void play();
