@@ -288,8 +288,12 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         auto markSending = [this, key] {
             host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
         };
+        // A Stop that ran on the UI thread while this call was queued has
+        // already labelled the row stopped: nothing is handed over then.
+        bool handedOver = false;
         if (settings.IfSendMAPI) {
             onUi([&] {
+                if (stopRequested_) return;
                 markSending();
                 sendViaMapi(recipient);
             });
@@ -315,18 +319,29 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
             ++inProgressCount_;
             const SmtpServer& server = settings.SMTPServerList[qsizetype(*chosen)];
             if (!onUi([&] {
+                    if (stopRequested_) return;
                     markSending();
                     sendViaRelay(recipient, i, server);
+                    handedOver = true;
                 }))
                 break;
-            rotation.CountSent();
+            if (handedOver) rotation.CountSent();
         } else {
             ++inProgressCount_;
             if (!onUi([&] {
+                    if (stopRequested_) return;
                     markSending();
                     sendDirect(recipient, i);
+                    handedOver = true;
                 }))
                 break;
+        }
+        if (!handedOver) {
+            {
+                std::lock_guard<std::mutex> lock(waitMutex_);
+                --inProgressCount_;
+            }
+            if (isStopRequestedOnWorker()) break;
         }
         waitFor([this, threadLimit] { return inProgressCount_.load() < threadLimit; });
     }
@@ -440,10 +455,9 @@ bool SendingRun::answer(const QString& tag)
     return true;
 }
 
-OutgoingMessage SendingRun::compose(const RunRecipient& recipient, const SmtpServer* server,
-                                    const SenderAddresses& sender) const
+OutgoingMessage SendingRun::compose(const MessageDraft& draft, const RunRecipient& recipient,
+                                    const SmtpServer* server, const SenderAddresses& sender) const
 {
-    const MessageDraft draft = host_.CurrentMessage();
     ServerSender serverSender;
     if (server != nullptr)
         serverSender = {server->IfSpecifySender, server->SenderEmail, server->SenderName, server->ReplyEmail};
@@ -479,7 +493,7 @@ void SendingRun::sendViaRelay(const RunRecipient& recipient, std::size_t tagInde
 {
     const MessageDraft draft = host_.CurrentMessage();
     const SenderAddresses sender = RelaySender(draft.Sender, server);
-    const OutgoingMessage message = compose(recipient, &server, sender);
+    const OutgoingMessage message = compose(draft, recipient, &server, sender);
     DeliverySettings settings;
     settings.UseRelay = true;
     settings.RelayHost = server.Host.toStdString();
@@ -498,7 +512,7 @@ void SendingRun::sendDirect(const RunRecipient& recipient, std::size_t tagIndex)
 {
     const MessageDraft draft = host_.CurrentMessage();
     const SenderAddresses sender = DirectSender(draft.Sender);
-    const OutgoingMessage message = compose(recipient, nullptr, sender);
+    const OutgoingMessage message = compose(draft, recipient, nullptr, sender);
     DeliverySettings settings;
     settings.UseRelay = false;
     settings.Port = 25;
