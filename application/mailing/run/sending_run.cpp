@@ -38,7 +38,9 @@ SendingRun::SendingRun(ISendingRunHost& host, IDeliveryClient& client, ComposeFu
 {
 }
 
-SendingRun::~SendingRun()
+SendingRun::~SendingRun() { Shutdown(); }
+
+void SendingRun::Shutdown()
 {
     stopRequested_ = true;
     wake();
@@ -288,9 +290,9 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         auto markSending = [this, key] {
             host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
         };
-        // A Stop that ran on the UI thread while this call was queued has
-        // already labelled the row stopped: nothing is handed over then.
-        bool handedOver = false;
+        // A stop can come while the visit below waits in the UI thread's
+        // queue; that visit then hands nothing over (both run on the UI
+        // thread, so the check there is exact).
         if (settings.IfSendMAPI) {
             onUi([&] {
                 if (stopRequested_) return;
@@ -319,29 +321,26 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
             ++inProgressCount_;
             const SmtpServer& server = settings.SMTPServerList[qsizetype(*chosen)];
             if (!onUi([&] {
-                    if (stopRequested_) return;
+                    if (stopRequested_) {
+                        --inProgressCount_;
+                        return;
+                    }
                     markSending();
                     sendViaRelay(recipient, i, server);
-                    handedOver = true;
                 }))
                 break;
-            if (handedOver) rotation.CountSent();
+            rotation.CountSent();
         } else {
             ++inProgressCount_;
             if (!onUi([&] {
-                    if (stopRequested_) return;
+                    if (stopRequested_) {
+                        --inProgressCount_;
+                        return;
+                    }
                     markSending();
                     sendDirect(recipient, i);
-                    handedOver = true;
                 }))
                 break;
-        }
-        if (!handedOver) {
-            {
-                std::lock_guard<std::mutex> lock(waitMutex_);
-                --inProgressCount_;
-            }
-            if (isStopRequestedOnWorker()) break;
         }
         waitFor([this, threadLimit] { return inProgressCount_.load() < threadLimit; });
     }

@@ -47,6 +47,9 @@ public:
     // not destroy a run with a live worker from the UI thread unless the
     // dispatch abandons calls (as it does once the application quits).
     ~SendingRun();
+    // What the destructor does, for an owner that must end the worker before
+    // the client whose threads still call the run's handlers.
+    void Shutdown();
     SendingRun(const SendingRun&) = delete;
     SendingRun& operator=(const SendingRun&) = delete;
 

@@ -4,14 +4,128 @@
 #include "application/mailing/campaign/recipient_list_model.h"
 #include "application/mailing/viewmodel/mailing_view_model.h"
 #include "foundation/viewmodel/message_service.h"
+#include "foundation/viewmodel/ui_dispatch_service.h"
 
 #include <QFileInfo>
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
 
 namespace karvolin::pellumo {
 
 bool MailingRunHost::IsUiThread() const { return !vm_.InvokeRequired(); }
 
-bool MailingRunHost::InvokeOnUi(const std::function<void()>& fn) { return vm_.Invoke(fn); }
+// A call of another thread, posted to the UI thread and waited for here, so
+// that Close can release its waiter: the dispatch's own synchronous call
+// cannot be given up while the UI thread joins the caller.
+struct MailingRunHost::UiCall {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool started = false;
+    bool finished = false;
+    bool ran = false;
+    std::exception_ptr error;
+
+    bool Start()
+    {
+        std::lock_guard lock(mutex);
+        if (finished)
+            return false;
+        started = true;
+        return true;
+    }
+    // Gives up a call that has not begun.
+    void Abandon()
+    {
+        std::lock_guard lock(mutex);
+        if (finished || started)
+            return;
+        finished = true;
+        cv.notify_all();
+    }
+    void Finish(bool hasRun, std::exception_ptr e = nullptr)
+    {
+        std::lock_guard lock(mutex);
+        if (finished)
+            return;
+        finished = true;
+        ran = hasRun;
+        error = e;
+        cv.notify_all();
+    }
+};
+
+namespace {
+// Lives in the posted functor: a post dropped without running releases the waiter.
+struct PostedCall {
+    std::function<void()> op;
+    std::function<void()> release;
+    ~PostedCall() { release(); }
+};
+}  // namespace
+
+bool MailingRunHost::InvokeOnUi(const std::function<void()>& fn)
+{
+    if (!vm_.InvokeRequired()) {
+        fn();
+        return true;
+    }
+    auto call = std::make_shared<UiCall>();
+    {
+        std::lock_guard lock(callsMutex_);
+        if (closed_)
+            return false;
+        calls_.insert(call);
+    }
+    auto posted = std::make_shared<PostedCall>();
+    posted->op = fn;
+    posted->release = [call] { call->Finish(false); };
+    vm_.BeginInvoke([posted, call] {
+        if (!call->Start())
+            return;
+        try {
+            posted->op();
+            call->Finish(true);
+        } catch (...) {
+            call->Finish(true, std::current_exception());
+        }
+    });
+    posted.reset();  // the posted copy is the only owner now
+    {
+        std::unique_lock lock(call->mutex);
+        while (!call->finished) {
+            // The application's quit abandons waiting calls of the dispatch;
+            // ours follow it.
+            if (call->cv.wait_for(lock, std::chrono::milliseconds(100), [&] { return call->finished; }))
+                break;
+            if (windows::UiThreadInvoker::IsQuitting()) {
+                lock.unlock();
+                call->Abandon();
+                lock.lock();
+            }
+        }
+    }
+    {
+        std::lock_guard lock(callsMutex_);
+        calls_.erase(call);
+    }
+    if (call->error)
+        std::rethrow_exception(call->error);
+    return call->ran;
+}
+
+void MailingRunHost::Close()
+{
+    std::set<std::shared_ptr<UiCall>> calls;
+    {
+        std::lock_guard lock(callsMutex_);
+        closed_ = true;
+        calls.swap(calls_);
+    }
+    for (const auto& call : calls)
+        call->Abandon();
+}
 
 void MailingRunHost::ReloadSettings() { vm_.ReloadSettings(); }
 

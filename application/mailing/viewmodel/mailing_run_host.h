@@ -3,6 +3,10 @@
 // recipients, the editor's message, the window operations and the timers.
 #include "application/mailing/run/sending_run_host.h"
 
+#include <memory>
+#include <mutex>
+#include <set>
+
 namespace karvolin::pellumo {
 
 class MailingViewModel;
@@ -10,6 +14,10 @@ class MailingViewModel;
 class MailingRunHost : public ISendingRunHost {
 public:
     explicit MailingRunHost(MailingViewModel& vm) : vm_(vm) {}
+
+    // From here on, calls of other threads to the UI thread give up (false)
+    // instead of waiting: the UI thread is about to join those threads.
+    void Close();
 
     bool IsUiThread() const override;
     bool InvokeOnUi(const std::function<void()>& fn) override;
@@ -33,7 +41,12 @@ public:
     void StopRetryTimer() override;
 
 private:
+    struct UiCall;
+
     MailingViewModel& vm_;
+    std::mutex callsMutex_;
+    bool closed_ = false;
+    std::set<std::shared_ptr<UiCall>> calls_;
 };
 
 }  // namespace karvolin::pellumo

@@ -59,8 +59,14 @@ MailingViewModel::MailingViewModel(QObject* parent)
 MailingViewModel::~MailingViewModel()
 {
     // The run's worker and the client's threads end before what they use.
-    run_.reset();
+    // Their calls to the UI thread give up first: this thread joins them and
+    // will not run those calls. The client's threads call the run's handlers
+    // until they end, so the run goes last.
+    host_->Close();
+    if (run_)
+        run_->Shutdown();
     deliveryClient_.reset();
+    run_.reset();
 }
 
 IMailingWindow* MailingViewModel::Window() const { return ViewAs<IMailingWindow>(); }

@@ -5,10 +5,7 @@
 #include "application/mailing/viewmodel/mailing_view_model.h"
 #include "foundation/viewmodel/view_model_base.h"
 
-#if __has_include("application/windows/settings/settings_dialog.h")
 #include "application/windows/settings/settings_dialog.h"
-#define PELLUMO_HAVE_SETTINGS_DIALOG 1
-#endif
 
 #include <QCheckBox>
 #include <memory>
@@ -53,16 +50,11 @@ std::optional<RecipientProperties> MailingDialogs::ShowRecipientProperties(const
 
 bool MailingDialogs::ShowSettingsDialog(QObject* owner)
 {
-#ifdef PELLUMO_HAVE_SETTINGS_DIALOG
     auto* vm = qobject_cast<MailingViewModel*>(windows::ViewModelBase::FromView(owner));
     CampaignDocument* doc = vm != nullptr ? vm->Document() : nullptr;
     auto dialog = doc != nullptr ? std::make_unique<SettingsDialog>(doc->SettingsPath(), doc->Protection())
                                  : std::make_unique<SettingsDialog>();
     return dialog->ShowDialog(OwnerWindow(owner)) == DialogResult::OK;
-#else
-    (void)owner;
-    return false;
-#endif
 }
 
 }  // namespace karvolin::pellumo

@@ -1,5 +1,7 @@
 #include "application/windows/main/main_form.h"
 
+#include "application/windows/app_context/pellumo_app_context.h"
+
 #include "application/mailing/campaign/attachment_list_model.h"
 #include "application/mailing/campaign/email_index.h"
 #include "application/mailing/campaign/profile_lists.h"
@@ -22,10 +24,6 @@
 #include "foundation/viewmodel/view_model_manager.h"
 #include "foundation/widgets/ribbons/ribbon_setup.h"
 
-#if __has_include("application/windows/app_context/pellumo_app_context.h")
-#include "application/windows/app_context/pellumo_app_context.h"
-#define PELLUMO_HAVE_APP_CONTEXT 1
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +35,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,7 +67,7 @@ QString TagDelete() { return QStringLiteral("Delete"); }
 
 QString ProductName()
 {
-    const QString name = QCoreApplication::applicationName();
+    const QString name = appframework::AppContextCommon::ProductName();
     return name.isEmpty() ? QStringLiteral("Pellumo") : name;
 }
 
@@ -112,17 +111,14 @@ MainForm::MainForm()
     // 4. the dialog frames' one-time set-up.
     windows::forms::ribbons::RibbonSetup::Setup();
     // 5. the icon the start-up gave the application.
-    QIcon icon;
-#ifdef PELLUMO_HAVE_APP_CONTEXT
-    icon = PellumoAppContext::Default().AppIcon();
-#endif
+    QIcon icon = PellumoAppContext::Default().AppIcon();
     if (icon.isNull())
         icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = QIcon(Resources::WindowIcon());
     setWindowIcon(icon);
     // 6. the caption, which the job keeps as its base title.
-    const QString version = QCoreApplication::applicationVersion();
+    const QString version = appframework::AppContextCommon::ProductVersion();
     setWindowTitle(version.isEmpty() ? ProductName() : tr("%1 v%2").arg(ProductName(), version));
 
     if (!framework::ServiceRegistry::IsRegistered<IMailingDialogs>())
@@ -331,7 +327,8 @@ void MainForm::BuildStatusBar()
         statusBar->addPermanentWidget(l, stretch);
         return l;
     };
-    panels.message = panel(329, false, 1);
+    // The message panel takes what is left; the counters keep their texts whole.
+    panels.message = panel(0, false, 1);
     panels.state = panel(46, true, 0);
     panels.sent = panel(69, true, 0);
     panels.failed = panel(45, true, 0);
@@ -383,9 +380,9 @@ QWidget* MainForm::BuildMessagePage()
         e->setGeometry(84, y, width, 21);
         return e;
     };
-    label(tr("Sender email:"), 4, 4);
+    label(tr("From:"), 4, 4);
     txtFromEmail = box(4, 148);
-    label(tr("Sender name:"), 4, 28);
+    label(tr("Name:"), 4, 28);
     txtFromName = box(28, 148);
     label(tr("Reply to:"), 4, 52);
     txtReply = box(52, 148);
@@ -407,6 +404,7 @@ QWidget* MainForm::BuildMessagePage()
     cboFormat->setCurrentIndex(0);
     cboEncoding = combo(tr("Charset:"), 52, Encodings(), true);
     cboEncoding->setCurrentIndex(0);
+    messageHeader_->installEventFilter(this);
     l->addWidget(messageHeader_);
 
     tabMessage = new QTabWidget(page);
@@ -502,7 +500,9 @@ QWidget* MainForm::BuildLogPage()
     lvLog = DetailsView(nullptr);
     lvLog->setSelectionMode(QAbstractItemView::SingleSelection);
     lvLog->setModel(log_);
-    lvLog->header()->resizeSection(0, 130);
+    // The date and time of the locale can be longer than the usual 130 pixels.
+    const QString sample = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    lvLog->header()->resizeSection(0, std::max(130, lvLog->fontMetrics().horizontalAdvance(sample) + 16));
     lvLog->header()->resizeSection(1, 295);
     return lvLog;
 }
@@ -551,7 +551,7 @@ void MainForm::LayoutMessageHeader()
 {
     // The subject box stretches with the window (471 at the designed width).
     if (txtSubject != nullptr && messageHeader_ != nullptr && messageHeader_->width() > 0)
-        txtSubject->resize(std::max(148, messageHeader_->width() - 84 - 5), txtSubject->height());
+        txtSubject->resize(std::max(148, messageHeader_->width() - 84 - 13), txtSubject->height());
 }
 
 // ---------------------------------------------------------------- life
@@ -620,6 +620,8 @@ void MainForm::Dispose(bool disposing)
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == messageHeader_ && event->type() == QEvent::Resize)
+        LayoutMessageHeader();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == lvRecipients) {
@@ -908,7 +910,14 @@ void MainForm::RecipientHeaderClicked(int column)
     if (!sortingAllowed_)
         return;
     sorter_.ColumnClicked(column);
-    if (!sorter_.Sort(*recipients_))
+    // A long list takes seconds to sort: show that the window is working.
+    const bool longList = recipients_->RowCount() > 100000;
+    if (longList)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool sortedNow = sorter_.Sort(*recipients_);
+    if (longList)
+        QApplication::restoreOverrideCursor();
+    if (!sortedNow)
         return;
     const bool sorted = sorter_.Order() != ListViewColumnSorter::SortOrder::None;
     lvRecipients->header()->setSortIndicatorShown(sorted);

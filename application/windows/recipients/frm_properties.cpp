@@ -40,6 +40,10 @@ FrmProperties::FrmProperties()
     label(QStringLiteral("Status:"), 104);
     textBox3 = line(104);
     textBox3->setReadOnly(true);
+    // Shown, not edited: it looks like the panel around it.
+    QPalette shown = textBox3->palette();
+    shown.setColor(QPalette::Base, QColor(240, 240, 240));
+    textBox3->setPalette(shown);
     label(QStringLiteral("Memo:"), 134);
     textBox4 = new QPlainTextEdit(panelContent);
     textBox4->setGeometry(fieldX, 134, fieldW, 64);

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "application/windows/settings/banner_pictures.h"
+#include "application/windows/resources/resources.h"
 #include "application/windows/settings/smtp_server_list_dialog.h"
 #include "application/windows/settings/text_list_dialog.h"
 #include "foundation/framework/xml_storage.h"
@@ -63,7 +63,7 @@ SettingsDialog::SettingsDialog(QString settingsPath, DataProtection protection)
     SetText(tr("Settings"));
     bannerControl->SetTitle(tr("Settings"));
     bannerControl->SetDescription(tr("How, how fast and to whom mail is sent."));
-    bannerControl->SetImage(settings::LoadBannerPicture(settings::BannerPicture::Settings));
+    bannerControl->SetImage(Resources::Settings_64());
     panelContent->SetBackColor(Qt::white);
 
     tabControl = new QTabWidget(panelContent);

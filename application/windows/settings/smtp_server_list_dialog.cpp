@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "application/windows/settings/banner_pictures.h"
+#include "application/windows/resources/resources.h"
 #include "application/windows/settings/settings_layout.h"
 #include "platform/widgets/drawing/gdi_colors.h"
 
@@ -20,7 +20,7 @@ SmtpServerListDialog::SmtpServerListDialog()
     SetText(tr("SMTP servers"));
     bannerControl->SetTitle(tr("Relay servers"));
     bannerControl->SetDescription(tr("The servers a run sends through, in turn."));
-    bannerControl->SetImage(settings::LoadBannerPicture(settings::BannerPicture::MailServer));
+    bannerControl->SetImage(Resources::mail_server_setting());
     panelContent->SetBackColor(Qt::white);
 
     listServers = new QTreeWidget;

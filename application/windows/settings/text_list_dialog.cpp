@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
-#include "application/windows/settings/banner_pictures.h"
+#include "application/windows/resources/resources.h"
 #include "foundation/viewmodel/dialog_services.h"
 #include "foundation/viewmodel/message_service.h"
 #include "platform/widgets/drawing/gdi_colors.h"
@@ -41,7 +41,7 @@ TextListDialog::TextListDialog()
 {
     resize(450, 321);
     SetText(tr("Entries"));
-    bannerControl->SetImage(settings::LoadBannerPicture(settings::BannerPicture::TextList));
+    bannerControl->SetImage(Resources::directory_listing());
     panelContent->SetBackColor(Qt::white);
 
     textBox1 = new QPlainTextEdit(panelContent);

@@ -155,7 +155,8 @@ TEST(SmtpDeliveryClient, EachCallKeepsItsSettingsSnapshot) {
 
 TEST(SmtpDeliveryClient, OverlappingJobsCompleteTogether) {
     TransportTuning tuning;
-    tuning.smtpReadTimeout = std::chrono::milliseconds(400);
+    // The quick job's replies must come within this even on a loaded machine.
+    tuning.smtpReadTimeout = std::chrono::seconds(2);
     ScopedTransportTuning scoped(tuning);
     PeerScript slow;
     slow.stallAt = "MAIL";

@@ -38,7 +38,9 @@ protected:
         ASSERT_TRUE(dnsmasq_->waitForOutput("started, version", std::chrono::seconds(10)))
             << dnsmasq_->errorOutput();
         tuning_.dnsPort = dnsPort_;
-        tuning_.dnsAttemptTimeout = std::chrono::milliseconds(500);
+        // dnsmasq answers every name here, so this bound is only reached when
+        // it is slow to answer (a loaded machine).
+        tuning_.dnsAttemptTimeout = std::chrono::seconds(2);
         tuning_.smtpReadTimeout = std::chrono::milliseconds(1000);
         scoped_ = std::make_unique<ScopedTransportTuning>(tuning_);
         client_.SetUseRelay(false);

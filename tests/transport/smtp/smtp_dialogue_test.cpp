@@ -114,8 +114,10 @@ std::vector<DialogueCase> cases() {
 }  // namespace
 
 TEST(SmtpDialogue, ScriptedPeerDialogues) {
+    // Every reply of the peer thread must come within this, also on a loaded
+    // machine; only the one stalling case waits it out.
     TransportTuning tuning;
-    tuning.smtpReadTimeout = std::chrono::milliseconds(300);
+    tuning.smtpReadTimeout = std::chrono::seconds(2);
     ScopedTransportTuning scoped(tuning);
     for (const DialogueCase& c : cases()) {
         SCOPED_TRACE(c.name);

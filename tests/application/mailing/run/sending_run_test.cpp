@@ -388,6 +388,21 @@ TEST(SendingRun, StopRightAfterStartHandsNothingOver)
     EXPECT_FALSE(f.host.sending());
 }
 
+TEST(SendingRun, StopWhileTheHandOverWaitsForTheUiThreadHandsNothingOver)
+{
+    RunFixture f;
+    addRows(f.host, 3);
+    f.run->CommandStart();
+    // The worker's first visit (mark the row, hand it over) is queued.
+    ASSERT_TRUE(f.ui.Service().WaitForPending(1));
+    f.run->CommandStop();
+    ASSERT_TRUE(f.settle());
+    EXPECT_EQ(f.client.handoverCount(), 0);
+    EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
+    for (const FakeRow& r : f.host.rows) EXPECT_EQ(r.status, runtext::Stopped());
+    EXPECT_FALSE(f.host.sending());
+}
+
 TEST(SendingRun, HugeAndNegativeSecondsNeitherOverflowNorHang)
 {
     RunFixture f;

@@ -9,6 +9,7 @@
 #include "application/mailing/viewmodel/mailing_view_model.h"
 #include "foundation/framework/service_registry.h"
 #include "foundation/viewmodel/component_command_manager.h"
+#include "foundation/viewmodel/ui_dispatch_service.h"
 #include "tests/support/temp_dir.h"
 #include "tests/testkit/manual_timer.h"
 #include "tests/testkit/scripted_services.h"
@@ -96,7 +97,11 @@ protected:
             vm->SetIsSending(false);
             vm->SetIsModified(false);
             form->Close();
+            // Threads of the job still calling the window give up instead
+            // of waiting for this thread, which is about to wait for them.
+            windows::UiThreadInvoker::BeginQuit();
             form.reset();
+            windows::UiThreadInvoker::ResetQuitting();
         }
     }
 

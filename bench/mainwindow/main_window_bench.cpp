@@ -1,0 +1,281 @@
+// bench_main_window [ROWS] [RUN_RECIPIENTS]: the main window at scale.
+//  1. A profile of ROWS (default 1,000,000) recipients shown in the window,
+//     against copying the same texts into plain QStrings (the peer).
+//  2. A header-click sort of the e-mail column, against std::sort of those
+//     QStrings with the same comparison.
+//  3. Scrolling: painting the list page by page, against a 1,000-row list.
+//  4. Peak memory (maximum resident set) after all of it.
+//  5. A run of RUN_RECIPIENTS (default 10,000) from the window to smtp-sink
+//     on loopback: the longest event-loop stall while it runs (a 1 ms timer
+//     measures the gaps), and the run's time against smtp-source sending the
+//     same number of messages.
+#include "application/windows/main/main_form.h"
+
+#include "application/mailing/campaign/class_settings.h"
+#include "application/mailing/campaign/profile_file.h"
+#include "application/mailing/campaign/recipient_list_model.h"
+#include "application/mailing/run/run_texts.h"
+#include "application/mailing/viewmodel/mailing_view_model.h"
+#include "platform/core/data_protection.h"
+#include "tests/support/loopback.h"
+#include "tests/support/process.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace karvolin::pellumo;
+
+namespace {
+
+double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+long peakRssMb()
+{
+    rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss / 1024;
+}
+
+Profile BigProfile(int rows)
+{
+    RecipientTable table;
+    table.reserve(rows);
+    for (int i = 0; i < rows; ++i) {
+        // Addresses in a shuffled order so that the sort has work to do.
+        const unsigned k = unsigned(i) * 2654435761u;
+        table.append({QStringLiteral("user%1@domain%2.example").arg(k % 1000003).arg(k % 97),
+                      QStringLiteral("Name %1").arg(i), QStringLiteral("Company %1").arg(i % 5000), QString(),
+                      QString(), QString()},
+                     true, 0);
+    }
+    Profile p;
+    p.SetAddressRows(std::move(table));
+    return p;
+}
+
+// Paints the list page by page from top to bottom; ms per page.
+double ScrollPages(QTreeView* view, int pages)
+{
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(0);
+    QElapsedTimer t;
+    t.start();
+    int painted = 0;
+    for (int i = 0; i < pages; ++i) {
+        bar->setValue(bar->value() + std::max(1, bar->pageStep()));
+        view->viewport()->repaint();
+        ++painted;
+        if (bar->value() >= bar->maximum())
+            bar->setValue(0);
+    }
+    return ms(t) / std::max(1, painted);
+}
+
+std::string FindProgram(const char* name)
+{
+    for (const char* dir : {"/usr/sbin/", "/usr/lib/postfix/sbin/", "/usr/bin/"}) {
+        const std::string p = std::string(dir) + name;
+        if (::access(p.c_str(), X_OK) == 0)
+            return p;
+    }
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                   : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const int runRecipients = argc > 2 ? std::atoi(argv[2]) : 10000;
+    QTemporaryDir dir;
+
+    auto form = std::make_unique<MainForm>();
+    auto* vm = new MailingViewModel(form.get());
+    vm->SetSettingsFilePath(dir.filePath("settings.xml"));
+    vm->SetProtectionKeyFolder(dir.filePath("keys"));
+    vm->SetPreviewFolder(dir.path());
+    vm->SetRunSecondMs(1);
+    form->SetViewModel(vm);
+    form->Show();
+    QApplication::processEvents();
+    const long rssStart = peakRssMb();
+
+    // 1. load
+    std::printf("main window at scale: %d recipients\n", rows);
+    Profile profile = BigProfile(rows);
+    vm->SetCurrentProfile(profile);
+    QElapsedTimer t;
+    t.start();
+    form->ShowProfile();
+    QApplication::processEvents();
+    const double loadMs = ms(t);
+    const long rssAfterLoad = peakRssMb();
+    t.restart();
+    std::vector<std::array<QString, 6>> peer(size_t(profile.AddressCount()));
+    for (int i = 0; i < profile.AddressCount(); ++i)
+        for (int c = 0; c < 6; ++c)
+            peer[size_t(i)][size_t(c)] = profile.AddressRows.text(i, c);
+    peer.shrink_to_fit();
+    const double peerLoadMs = ms(t);
+    std::printf("  load:   %8.1f ms   (peer: texts into QStrings %8.1f ms, ratio %.2f)\n", loadMs, peerLoadMs,
+                loadMs / peerLoadMs);
+
+    // 2. sort: a click on the e-mail header (the sort column: ascending).
+    peer.clear();
+    t.restart();
+    form->RecipientHeaderClicked(0);
+    QApplication::processEvents();
+    const double sortMs = ms(t);
+    const long rssAfterSort = peakRssMb();
+    for (int i = 0; i < profile.AddressCount(); ++i)
+        peer.push_back({profile.AddressRows.text(i, 0)});
+    t.restart();
+    std::vector<QString> emails;
+    emails.reserve(peer.size());
+    for (const auto& r : peer)
+        emails.push_back(r[0]);
+    std::stable_sort(emails.begin(), emails.end(), [](const QString& a, const QString& b) {
+        int c = QString::compare(a, b, Qt::CaseInsensitive);
+        if (c == 0)
+            c = QString::compare(a, b, Qt::CaseSensitive);
+        return c < 0;
+    });
+    const double peerSortMs = ms(t);
+    const bool sorted = form->Recipients().Text(0, 0) == emails.front();
+    std::printf("  sort:   %8.1f ms   (peer: std::stable_sort of the QStrings %8.1f ms, ratio %.2f)%s\n", sortMs,
+                peerSortMs, sortMs / peerSortMs, sorted ? "" : "  ORDER DIFFERS");
+    peer.clear();
+    peer.shrink_to_fit();
+    emails.clear();
+    emails.shrink_to_fit();
+    profile = Profile();
+
+    // 3. scroll
+    form->tabPages->setCurrentIndex(0);
+    QApplication::processEvents();
+    const double pageMs = ScrollPages(form->lvRecipients, 400);
+    vm->SetCurrentProfile(BigProfile(1000));
+    form->ShowProfile();
+    QApplication::processEvents();
+    const double smallPageMs = ScrollPages(form->lvRecipients, 400);
+    std::printf("  scroll: %8.3f ms a page (peer: 1,000 rows %8.3f ms a page, ratio %.2f)\n", pageMs, smallPageMs,
+                pageMs / smallPageMs);
+    // 4. memory
+    std::printf("  peak memory: window alone %ld MB; after the load %ld MB (%.0f bytes a row, the profile's copy "
+                "included); after the sort %ld MB\n",
+                rssStart, rssAfterLoad, (rssAfterLoad - rssStart) * 1048576.0 / std::max(1, rows), rssAfterSort);
+
+    // 5. a run against smtp-sink
+    const std::string sink = FindProgram("smtp-sink"), source = FindProgram("smtp-source");
+    if (runRecipients <= 0 || sink.empty() || source.empty()) {
+        std::printf("  run: skipped (smtp-sink/smtp-source not found or no recipients asked for)\n");
+        vm->SetIsModified(false);
+        return 0;
+    }
+    const uint16_t port = pellumo::testing::freeTcpPort();
+    std::vector<std::string> sinkArgs{sink};
+    if (::geteuid() == 0)
+        sinkArgs.insert(sinkArgs.end(), {"-u", "nobody"});
+    sinkArgs.insert(sinkArgs.end(), {"127.0.0.1:" + std::to_string(port), "256"});
+    pellumo::testing::ChildProcess sinkProcess(sinkArgs);
+    if (!pellumo::testing::waitForTcpPort("127.0.0.1", port, std::chrono::seconds(10))) {
+        std::printf("  run: smtp-sink did not start\n");
+        return 1;
+    }
+    ClassSettings settings;
+    settings.IfSendDirect = false;
+    settings.IfSMTP = true;
+    settings.MaxThreads = 8;
+    settings.CheckDuplicate = false;
+    SmtpServer server;
+    server.HostID = 1;
+    server.Host = "127.0.0.1";
+    server.Port = port;
+    settings.AppendServer(server);
+    SettingsFile::Save(dir.filePath("settings.xml"), settings, ::pellumo::platform::DataProtection(dir.filePath("keys")));
+
+    Profile runProfile;
+    runProfile.FromEmail = "bench@example.org";
+    runProfile.Subject = "Hello [NAME]";
+    runProfile.Body = "Dear [NAME],\nthis is the bench.\n";
+    RecipientTable table;
+    for (int i = 0; i < runRecipients; ++i)
+        table.append({QStringLiteral("r%1@example.org").arg(i), QStringLiteral("Name %1").arg(i), QString(),
+                      QString(), QString(), QString()},
+                     true, 0);
+    runProfile.SetAddressRows(std::move(table));
+    // Opened from a file, so that Start saves without asking where.
+    const QString profilePath = dir.filePath("run.xml");
+    ProfileFile::Save(profilePath, runProfile);
+    vm->SetIsModified(false);
+    if (!vm->OpenProfile(profilePath)) {
+        std::printf("  run: the profile did not open\n");
+        return 1;
+    }
+
+    // The gaps between ticks of a 1 ms timer are the event loop's stalls.
+    QElapsedTimer gap;
+    double longest = 0;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, ms(gap));
+        gap.restart();
+    });
+    QElapsedTimer runClock;
+    runClock.start();
+    gap.start();
+    ticker.start();
+    form->menus.start->trigger();
+    auto sentRows = [&] {
+        int n = 0;
+        const RecipientListModel& m = form->Recipients();
+        for (int i = 0; i < m.RowCount(); ++i)
+            n += m.Text(i, ColumnStatus) == runtext::Sent();
+        return n;
+    };
+    QElapsedTimer limit;
+    limit.start();
+    while ((vm->isSending() || vm->IsRunSending() || vm->deliveryClient()->IsBusy()) && limit.elapsed() < 600000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ticker.stop();
+    const double runMs = ms(runClock);
+    const int sent = sentRows();
+
+    QElapsedTimer sourceClock;
+    sourceClock.start();
+    const auto sourceRun = pellumo::testing::runProcess(
+        {source, "-s", "8", "-m", std::to_string(runRecipients), "-l", "200", "-f", "bench@example.org", "-t",
+         "r@example.org", "127.0.0.1:" + std::to_string(port)},
+        "", std::chrono::seconds(600));
+    const double sourceMs = ms(sourceClock);
+    (void)sourceRun;
+    std::printf("  run of %d recipients to smtp-sink: %d sent in %.0f ms (peer: smtp-source, 8 sessions, %.0f ms, "
+                "ratio %.2f)\n",
+                runRecipients, sent, runMs, sourceMs, runMs / sourceMs);
+    std::printf("  longest event-loop stall during the run: %.1f ms\n", longest);
+    std::printf("  peak memory at the end: %ld MB\n", peakRssMb());
+    QTimer::singleShot(300, &app, &QCoreApplication::quit);
+    app.exec();
+    vm->SetIsModified(false);
+    return 0;
+}
