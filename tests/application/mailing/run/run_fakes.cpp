@@ -309,6 +309,7 @@ void FakeClient::play()
             h = queue_.front();
             queue_.pop_front();
             if (hold_) --releases_;
+            ++playing_;
         }
         const QString tag = QString::fromStdString(h.tag);
         const QString host = QString::fromStdString(h.settings.RelayHost);
@@ -327,6 +328,7 @@ void FakeClient::play()
         });
         ++answered_;
         if (--pending_ == 0) run_->OnJobCompleted();  // on this thread, like the job thread
+        --playing_;
     }
 }
 
@@ -348,7 +350,7 @@ RunFixture::~RunFixture()
     EXPECT_EQ(host.offThreadTouches.load(), 0);
     // Let a held client go so that nothing is left waiting on the UI.
     releaseAll();
-    pumpUntil([&] { return !run->workerAlive() && !client.IsBusy(); }, 5000);
+    pumpUntil([&] { return !run->workerAlive() && client.quiet(); }, 5000);
     run.reset();
 }
 
