@@ -88,7 +88,8 @@ std::string message20k() {
     std::string m = "From: bench@a.test\r\nTo: r@b.test\r\nSubject: delivery bench\r\n\r\n";
     int line = 0;
     while (m.size() < 20 * 1024 - 80) {
-        std::string l = (line % 25 == 0 ? "." : "") + std::string("line ") + std::to_string(line++) + " ";
+        std::string l = (line % 25 == 0 ? "." : "") + std::string("line ") + std::to_string(line) + " ";
+        ++line;
         l.resize(76, 'x');
         m += l + "\r\n";
     }

@@ -154,7 +154,11 @@ int32_t SmtpDeliveryClient::MaxConcurrentGroups() const {
 void SmtpDeliveryClient::SetMaxConcurrentGroups(int32_t v) {
     {
         std::lock_guard lock(settingsMutex_);
-        maxConcurrentGroups_ = v < 1 ? 1 : v;
+        const int32_t limit = v < 1 ? 1 : v;
+        // A run sets the same limit before every hand-over: only a change
+        // can give a waiting dispatcher room, so only a change wakes it.
+        if (limit == maxConcurrentGroups_) return;
+        maxConcurrentGroups_ = limit;
     }
     workChanged_.notify_all();
 }

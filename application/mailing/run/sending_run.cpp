@@ -454,10 +454,9 @@ bool SendingRun::answer(const QString& tag)
     return true;
 }
 
-OutgoingMessage SendingRun::compose(const RunRecipient& recipient, const SmtpServer* server,
-                                    const SenderAddresses& sender) const
+OutgoingMessage SendingRun::compose(const MessageDraft& draft, const RunRecipient& recipient,
+                                    const SmtpServer* server, const SenderAddresses& sender) const
 {
-    const MessageDraft draft = host_.CurrentMessage();
     ServerSender serverSender;
     if (server != nullptr)
         serverSender = {server->IfSpecifySender, server->SenderEmail, server->SenderName, server->ReplyEmail};
@@ -493,7 +492,7 @@ void SendingRun::sendViaRelay(const RunRecipient& recipient, std::size_t tagInde
 {
     const MessageDraft draft = host_.CurrentMessage();
     const SenderAddresses sender = RelaySender(draft.Sender, server);
-    const OutgoingMessage message = compose(recipient, &server, sender);
+    const OutgoingMessage message = compose(draft, recipient, &server, sender);
     DeliverySettings settings;
     settings.UseRelay = true;
     settings.RelayHost = server.Host.toStdString();
@@ -512,7 +511,7 @@ void SendingRun::sendDirect(const RunRecipient& recipient, std::size_t tagIndex)
 {
     const MessageDraft draft = host_.CurrentMessage();
     const SenderAddresses sender = DirectSender(draft.Sender);
-    const OutgoingMessage message = compose(recipient, nullptr, sender);
+    const OutgoingMessage message = compose(draft, recipient, nullptr, sender);
     DeliverySettings settings;
     settings.UseRelay = false;
     settings.Port = 25;

@@ -119,7 +119,7 @@ private:
     void sendViaRelay(const RunRecipient& recipient, std::size_t tagIndex, const SmtpServer& server);
     void sendDirect(const RunRecipient& recipient, std::size_t tagIndex);
     void sendViaMapi(const RunRecipient& recipient);
-    OutgoingMessage compose(const RunRecipient& recipient, const SmtpServer* server,
+    OutgoingMessage compose(const MessageDraft& draft, const RunRecipient& recipient, const SmtpServer* server,
                             const SenderAddresses& sender) const;
     void logOnUi(const QString& text);
     // The worker's way to the UI thread; false once a call was abandoned.

@@ -246,17 +246,14 @@ void FakeHost::StopRetryTimer()
 
 FakeClient::FakeClient(FakeHost& host) : host_(host), player_([this] { play(); }) {}
 
-FakeClient::~FakeClient() { Stop(); }
-
-void FakeClient::Stop()
+FakeClient::~FakeClient()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
     }
     cv_.notify_all();
-    if (player_.joinable())
-        player_.join();
+    player_.join();
 }
 
 void FakeClient::release(int count)
@@ -312,6 +309,7 @@ void FakeClient::play()
             h = queue_.front();
             queue_.pop_front();
             if (hold_) --releases_;
+            ++playing_;
         }
         const QString tag = QString::fromStdString(h.tag);
         const QString host = QString::fromStdString(h.settings.RelayHost);
@@ -330,6 +328,7 @@ void FakeClient::play()
         });
         ++answered_;
         if (--pending_ == 0) run_->OnJobCompleted();  // on this thread, like the job thread
+        --playing_;
     }
 }
 
@@ -351,10 +350,7 @@ RunFixture::~RunFixture()
     EXPECT_EQ(host.offThreadTouches.load(), 0);
     // Let a held client go so that nothing is left waiting on the UI.
     releaseAll();
-    pumpUntil([&] { return !run->workerAlive() && !client.IsBusy(); }, 5000);
-    // The player raises JobCompleted after it stopped being busy: it ends
-    // before the run does, while the UI thread keeps answering it.
-    runOffUi([&] { client.Stop(); });
+    pumpUntil([&] { return !run->workerAlive() && client.quiet(); }, 5000);
     run.reset();
 }
 

@@ -133,8 +133,9 @@ public:
     int handoverCount() const;
     int maxOutstanding() const { return maxPending_.load(); }
     int answered() const { return answered_.load(); }
-    // Ends the thread that answers; the destructor does it too.
-    void Stop();
+    // No hand-over left and the player no longer inside one (its
+    // JobCompleted comes after IsBusy has turned false).
+    bool quiet() const { return pending_.load() == 0 && playing_.load() == 0; }
 
 private:
     void play();
@@ -147,6 +148,7 @@ private:
     std::atomic<int> pending_{0};
     std::atomic<int> maxPending_{0};
     std::atomic<int> answered_{0};
+    std::atomic<int> playing_{0};
     std::atomic<bool> hold_{false};
     int releases_ = 0;
     bool quit_ = false;

@@ -658,7 +658,7 @@ TEST(SendingRun, ComposerFailureMarksTheRecipientFailed)
     host.addRow(QStringLiteral("a@a.test"));
     host.addRow(QStringLiteral("b@a.test"));
     run.CommandStart();
-    ASSERT_TRUE(pumpUntil([&] { return !run.workerAlive() && !client.IsBusy() && !run.runActive(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !run.workerAlive() && client.quiet() && !run.runActive(); }));
     EXPECT_EQ(run.sentCount(), 1);
     EXPECT_EQ(run.failedCount(), 1);
     EXPECT_EQ(host.rows[1].status, QStringLiteral("cannot read attachment"));
