@@ -163,6 +163,21 @@ const QColor kBlue(40, 100, 190);
 const QColor kGreen(40, 160, 60);
 const QColor kRed(200, 40, 40);
 
+// The paper clip of the attachment buttons.
+void drawPaperClip(QPainter& p)
+{
+    p.setPen(QPen(QColor(90, 100, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath clip;
+    clip.moveTo(5, 11);
+    clip.lineTo(5, 3.5);
+    clip.arcTo(QRectF(5, 1, 5, 5), 180, -180);
+    clip.lineTo(10, 12);
+    clip.arcTo(QRectF(2.5, 9.5, 7.5, 6), 0, -180);
+    clip.lineTo(2.5, 5);
+    p.drawPath(clip);
+}
+
 }  // namespace
 
 QPixmap Resources::perlblack12x12()
@@ -411,16 +426,7 @@ QPixmap Resources::AttachmentAdd()
     static QPixmap s;
     return keep(s, 16, 16, [](QPainter& p) {
         // A paper clip with a plus.
-        p.setPen(QPen(QColor(90, 100, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath clip;
-        clip.moveTo(5, 11);
-        clip.lineTo(5, 3.5);
-        clip.arcTo(QRectF(5, 1, 5, 5), 180, -180);
-        clip.lineTo(10, 12);
-        clip.arcTo(QRectF(2.5, 9.5, 7.5, 6), 0, -180);
-        clip.lineTo(2.5, 5);
-        p.drawPath(clip);
+        drawPaperClip(p);
         p.setPen(QPen(kGreen, 2, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(13, 7), QPointF(13, 13));
         p.drawLine(QPointF(10, 10), QPointF(16, 10));
@@ -431,15 +437,7 @@ QPixmap Resources::AttachmentRemove()
 {
     static QPixmap s;
     return keep(s, 16, 16, [](QPainter& p) {
-        p.setPen(QPen(QColor(90, 100, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
-        QPainterPath clip;
-        clip.moveTo(5, 11);
-        clip.lineTo(5, 3.5);
-        clip.arcTo(QRectF(5, 1, 5, 5), 180, -180);
-        clip.lineTo(10, 12);
-        clip.arcTo(QRectF(2.5, 9.5, 7.5, 6), 0, -180);
-        clip.lineTo(2.5, 5);
-        p.drawPath(clip);
+        drawPaperClip(p);
         p.setPen(QPen(kRed, 2, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(10, 10), QPointF(16, 10));
     });
