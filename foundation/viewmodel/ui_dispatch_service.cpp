@@ -1,5 +1,7 @@
 #include "foundation/viewmodel/ui_dispatch_service.h"
 
+#include "foundation/viewmodel/pending_ui_call.h"
+
 #include "foundation/framework/service_registry.h"
 #include "foundation/framework/trace_log.h"
 
@@ -22,45 +24,7 @@ namespace {
 
 constexpr auto kSpin = std::chrono::microseconds(100);
 
-struct CallState {
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool finished = false;
-    // Mirrors finished for the waiter's short spin before it sleeps.
-    std::atomic<bool> done{false};
-    bool started = false;
-    bool ran = false;
-    std::exception_ptr error;
-
-    // Claims the call for running; false when it was already given up.
-    bool Start() {
-        std::lock_guard lock(mutex);
-        if (finished)
-            return false;
-        started = true;
-        return true;
-    }
-    // Gives up a call that has not begun: one already running keeps its
-    // waiter, whose stack the running work may still use.
-    void Abandon() {
-        std::lock_guard lock(mutex);
-        if (finished || started)
-            return;
-        finished = true;
-        done.store(true, std::memory_order_release);
-        cv.notify_all();
-    }
-    void Finish(bool hasRun, std::exception_ptr e = nullptr) {
-        std::lock_guard lock(mutex);
-        if (finished)
-            return;
-        finished = true;
-        ran = hasRun;
-        error = e;
-        done.store(true, std::memory_order_release);
-        cv.notify_all();
-    }
-};
+using CallState = PendingUiCall;
 
 struct Pending {
     std::mutex mutex;

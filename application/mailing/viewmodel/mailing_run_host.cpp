@@ -4,6 +4,7 @@
 #include "application/mailing/campaign/recipient_list_model.h"
 #include "application/mailing/viewmodel/mailing_view_model.h"
 #include "foundation/viewmodel/message_service.h"
+#include "foundation/viewmodel/pending_ui_call.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
 
 #include <QFileInfo>
@@ -16,46 +17,6 @@ namespace karvolin::pellumo {
 
 bool MailingRunHost::IsUiThread() const { return !vm_.InvokeRequired(); }
 
-// A call of another thread, posted to the UI thread and waited for here, so
-// that Close can release its waiter: the dispatch's own synchronous call
-// cannot be given up while the UI thread joins the caller.
-struct MailingRunHost::UiCall {
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool started = false;
-    bool finished = false;
-    bool ran = false;
-    std::exception_ptr error;
-
-    bool Start()
-    {
-        std::lock_guard lock(mutex);
-        if (finished)
-            return false;
-        started = true;
-        return true;
-    }
-    // Gives up a call that has not begun.
-    void Abandon()
-    {
-        std::lock_guard lock(mutex);
-        if (finished || started)
-            return;
-        finished = true;
-        cv.notify_all();
-    }
-    void Finish(bool hasRun, std::exception_ptr e = nullptr)
-    {
-        std::lock_guard lock(mutex);
-        if (finished)
-            return;
-        finished = true;
-        ran = hasRun;
-        error = e;
-        cv.notify_all();
-    }
-};
-
 namespace {
 // Lives in the posted functor: a post dropped without running releases the waiter.
 struct PostedCall {
@@ -65,13 +26,16 @@ struct PostedCall {
 };
 }  // namespace
 
+// A call of another thread, posted to the UI thread and waited for here, so
+// that Close can release its waiter: the dispatch's own synchronous call
+// cannot be given up while the UI thread joins the caller.
 bool MailingRunHost::InvokeOnUi(const std::function<void()>& fn)
 {
     if (!vm_.InvokeRequired()) {
         fn();
         return true;
     }
-    auto call = std::make_shared<UiCall>();
+    auto call = std::make_shared<windows::PendingUiCall>();
     {
         std::lock_guard lock(callsMutex_);
         if (closed_)
@@ -117,7 +81,7 @@ bool MailingRunHost::InvokeOnUi(const std::function<void()>& fn)
 
 void MailingRunHost::Close()
 {
-    std::set<std::shared_ptr<UiCall>> calls;
+    std::set<std::shared_ptr<windows::PendingUiCall>> calls;
     {
         std::lock_guard lock(callsMutex_);
         closed_ = true;

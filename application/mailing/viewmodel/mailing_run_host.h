@@ -7,6 +7,10 @@
 #include <mutex>
 #include <set>
 
+namespace karvolin::windows {
+struct PendingUiCall;
+}
+
 namespace karvolin::pellumo {
 
 class MailingViewModel;
@@ -41,12 +45,11 @@ public:
     void StopRetryTimer() override;
 
 private:
-    struct UiCall;
 
     MailingViewModel& vm_;
     std::mutex callsMutex_;
     bool closed_ = false;
-    std::set<std::shared_ptr<UiCall>> calls_;
+    std::set<std::shared_ptr<windows::PendingUiCall>> calls_;
 };
 
 }  // namespace karvolin::pellumo
