@@ -7,7 +7,6 @@
 #include "application/mailing/campaign/class_settings.h"
 #include "application/mailing/mapi/simple_mapi.h"
 #include "application/mailing/run/run_texts.h"
-#include "application/windows/main/log_list_model.h"
 #include "platform/core/data_protection.h"
 #include "tests/peers/mime_check.h"
 #include "tests/support/loopback.h"
@@ -17,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTreeView>
 
 #include <cerrno>
 #include <csignal>
@@ -63,14 +61,6 @@ protected:
         return PumpUntil([&] { return !vm->isSending() && !vm->IsRunSending(); }, 60000);
     }
     QString Status(int row) const { return form->Recipients().Text(row, ColumnStatus); }
-    QStringList Log() const
-    {
-        QStringList out;
-        auto* log = qobject_cast<LogListModel*>(form->lvLog->model());
-        for (int i = 0; log && i < log->Count(); ++i)
-            out << log->Text(i);
-        return out;
-    }
 };
 
 std::string bigFile(TempDir& dir, std::string* sha256)
@@ -119,8 +109,8 @@ TEST_P(MisbehavingMailProgram, RowsAndLogTellWhatHappened)
     qputenv("FAKE_SENDMAIL_STDERR", c.stderrText);
     SimpleMapi::SetDefaultTimeoutMs(c.timeoutMs);
 
-    ASSERT_TRUE(RunWithAttachment(attachment)) << Log().join('\n').toStdString();
-    const QStringList log = Log();
+    ASSERT_TRUE(RunWithAttachment(attachment)) << LogLines().join('\n').toStdString();
+    const QStringList log = LogLines();
     for (int row = 0; row < 2; ++row) {
         const QString email = form->Recipients().Text(row, ColumnEmail);
         if (c.sent) {
@@ -202,11 +192,11 @@ TEST_F(MailProgramRun, MsmtpsOwnReasonStandsBesideTheResultInTheLog)
     MsmtpHome home(port);
     TempDir files;
     std::string sha256;
-    ASSERT_TRUE(RunWithAttachment(Q(bigFile(files, &sha256)))) << Log().join('\n').toStdString();
+    ASSERT_TRUE(RunWithAttachment(Q(bigFile(files, &sha256)))) << LogLines().join('\n').toStdString();
 
     EXPECT_EQ(Status(0), runtext::Sent());
     EXPECT_EQ(form->Recipients().Image(1), 6);
-    const QStringList log = Log();
+    const QStringList log = LogLines();
     QString failure;
     for (const QString& line : log)
         if (line.startsWith(runtext::MapiSendFailed(QString())))
