@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QSysInfo>
 
-#include "foundation/widgets/appframework/exception_text.h"
+#include "shell/appframework/exception_text.h"
 
 #include <algorithm>
 #include <functional>
