@@ -65,6 +65,8 @@ public:
     // The last drawn frame picture (window coordinates), null when none.
     const QImage& FramePicture() const { return buffer_; }
     int RedrawCount() const { return redraws_; }
+    // Draws the frame picture now; false when the skin did not paint.
+    bool RedrawBuffer();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,7 +78,6 @@ private:
     void CreateButtons();
     void LayoutButtons();
     void ApplyRegion();
-    bool RedrawBuffer();
     void RepaintFrame(bool now);
     QRegion FrameRegion() const;
     FrameLayout Layout() const;
