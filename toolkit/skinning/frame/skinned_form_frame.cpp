@@ -438,6 +438,9 @@ bool SkinnedFormFrame::MousePress(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return false;
     const std::optional<HitTest> hit = HitTestAt(ScreenPoint(e));
+    // Without a window manager nothing else activates a window clicked on.
+    if (hit != HitTest::Client && hit != HitTest::Nowhere && !form_->isActiveWindow())
+        form_->activateWindow();
     pressGlobal_ = e->globalPosition().toPoint();
     startGeometry_ = form_->geometry();
     if (!hit) {
@@ -543,18 +546,17 @@ void SkinnedFormFrame::ToggleMaximized() {
 void SkinnedFormFrame::Maximize() {
     if (form_->WindowState() == FormWindowState::Normal)
         normalGeometry_ = form_->geometry();
-    form_->showMaximized();
-    // Without a window manager nobody else fills the working area.
+    // Without a window manager nobody else fills the working area. The
+    // geometry goes first: placing a maximized window makes it normal.
     if (!::pellumo::platform::WindowManagerPresent()) {
         if (QScreen* screen = form_->screen()) {
             QRect area = screen->availableGeometry();
-            if (form_->maximumWidth() < area.width())
-                area.setWidth(form_->maximumWidth());
-            if (form_->maximumHeight() < area.height())
-                area.setHeight(form_->maximumHeight());
+            area.setWidth(std::min(area.width(), form_->maximumWidth()));
+            area.setHeight(std::min(area.height(), form_->maximumHeight()));
             form_->setGeometry(area);
         }
     }
+    form_->showMaximized();
 }
 
 void SkinnedFormFrame::Restore() {

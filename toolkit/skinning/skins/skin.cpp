@@ -124,16 +124,22 @@ void BuiltInSkin::Load() {
     loaded_ = true;
 }
 
+int BuiltInSkin::CornerCut(int row) {
+    // The ellipse of a 9 x 9 rounding, sampled at pixel centres.
+    constexpr double r = 4.5;
+    if (row < 0 || row >= 5)
+        return 0;
+    const double dy = r - (row + 0.5);
+    return int(std::lround(r - std::sqrt(std::max(0.0, r * r - dy * dy))));
+}
+
 QRegion BuiltInSkin::RoundedRegion(Size size) {
     const int w = size.Width, h = size.Height;
     if (w <= 0 || h <= 0)
         return {};
-    // Each corner row is cut by the ellipse of a 9 x 9 rounding.
-    constexpr double r = 4.5;
     QRegion region(0, 0, w, h);
     for (int y = 0; y < 5 && y < h; ++y) {
-        const double dy = r - (y + 0.5);
-        const int cut = int(std::lround(r - std::sqrt(std::max(0.0, r * r - dy * dy))));
+        const int cut = CornerCut(y);
         if (cut <= 0)
             continue;
         region -= QRegion(0, y, cut, 1);

@@ -64,6 +64,9 @@ public:
 
     // The shape of a window of that size: corners rounded by 9 x 9 ellipses.
     static QRegion RoundedRegion(Size size);
+    // How many pixels that rounding cuts off row `row` of a corner (row 0
+    // is the outermost).
+    static int CornerCut(int row);
 
     // The box the caption text is fitted in: the caption strip less the
     // icon (when shown) and the buttons.

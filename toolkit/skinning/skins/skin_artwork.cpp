@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace karvolin::windows::forms {
 
@@ -92,6 +91,26 @@ void Gloss(QImage& image, int x, int y, int w, int h, const Pair& p) {
     }
 }
 
+// Rounds the corners of a frame picture to the window's shape: rows from
+// the outer edge lose their cut pixels and the outline follows the curve.
+void RoundCorners(QImage& image, int x0, int w, bool top, bool bottom, const QColor& outline) {
+    for (int row = 0; row < 5; ++row) {
+        const int cut = BuiltInSkin::CornerCut(row);
+        if (cut <= 0)
+            continue;
+        const int next = BuiltInSkin::CornerCut(row + 1);
+        for (int y : {top ? row : -1, bottom ? image.height() - 1 - row : -1}) {
+            if (y < 0)
+                continue;
+            Fill(image, x0, y, cut, 1, Qt::transparent);
+            Fill(image, x0 + w - cut, y, cut, 1, Qt::transparent);
+            // The outline steps from this row's cut to the next row's.
+            Fill(image, x0 + cut, y, std::max(1, cut - next), 1, outline);
+            Fill(image, x0 + w - cut - std::max(1, cut - next), y, std::max(1, cut - next), 1, outline);
+        }
+    }
+}
+
 QImage Caption(const Palette& p) {
     QImage image = Blank(30, 30);
     for (int f = 0; f < 2; ++f) {
@@ -105,6 +124,7 @@ QImage Caption(const Palette& p) {
         Fill(image, x0 + 14, 0, 1, 30, p.outline[f]);
         Fill(image, x0 + 1, 1, 1, 29, p.light[f]);
         Fill(image, x0 + 13, 1, 1, 29, p.light[f]);
+        RoundCorners(image, x0, 15, true, false, p.outline[f]);
     }
     return image;
 }
@@ -123,6 +143,7 @@ QImage Border(const Palette& p) {
         Fill(image, x0, 0, 1, 11, p.outline[f]);
         Fill(image, x0 + 19, 0, 1, 11, p.outline[f]);
         Fill(image, x0, 10, 20, 1, p.outline[f]);
+        RoundCorners(image, x0, 20, false, true, p.outline[f]);
     }
     return image;
 }
@@ -144,16 +165,6 @@ QImage CaptionButton(const Palette& p) {
 
 enum class Glyph { Close, Maximize, Minimize, Restore };
 
-void Line(QImage& image, int x0, int y0, int x1, int y1, const QColor& c) {
-    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= steps; ++i) {
-        const int x = steps ? x0 + (x1 - x0) * i / steps : x0;
-        const int y = steps ? y0 + (y1 - y0) * i / steps : y0;
-        if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
-            image.setPixelColor(x, y, c);
-    }
-}
-
 void Box(QImage& image, int x, int y, int w, int h, int top, const QColor& c) {
     Fill(image, x, y, w, top, c);
     Fill(image, x, y + h - 1, w, 1, c);
@@ -169,17 +180,15 @@ QImage Glyphs(const Palette& p, Glyph glyph, bool small) {
         const QColor c = p.glyph[s];
         const int y = s * h;
         switch (glyph) {
-        case Glyph::Close:
-            if (small) {
-                Line(image, 1, y + 1, 5, y + 5, c);
-                Line(image, 5, y + 1, 1, y + 5, c);
-            } else {
-                for (int d = 0; d < 2; ++d) {
-                    Line(image, 2 + d, y + 1, 8 + d - 1, y + 7, c);
-                    Line(image, 8 - d, y + 1, 2 - d + 1, y + 7, c);
-                }
+        case Glyph::Close: {
+            // Two diagonals across a square, two pixels thick when large.
+            const int side = small ? 5 : 7, x0 = small ? 1 : 2, y0 = small ? 1 : 1;
+            for (int i = 0; i < side; ++i) {
+                Fill(image, x0 + i, y + y0 + i, small ? 1 : 2, 1, c);
+                Fill(image, x0 + side - 1 - i - (small ? 0 : 1), y + y0 + i, small ? 1 : 2, 1, c);
             }
             break;
+        }
         case Glyph::Maximize:
             if (small)
                 Box(image, 0, y, 7, 7, 2, c);
