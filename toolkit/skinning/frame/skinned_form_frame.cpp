@@ -231,10 +231,17 @@ bool SkinnedFormFrame::RedrawBuffer() {
     buffer_.fill(Qt::transparent);
     ++redraws_;
     QPainter painter(&buffer_);
+    // A maximized window is drawn as if its side and bottom borders lay
+    // beyond the screen, so its corners are square and the caption reaches
+    // the screen's edges.
+    const Size border = FrameBorderSize();
+    const bool maximized = form_->WindowState() == FormWindowState::Maximized;
+    const int dx = maximized ? border.Width : 0;
+    painter.translate(-dx, 0);
     Graphics g(painter);
     g.SetInterpolationMode(drawing::InterpolationMode::NearestNeighbor);
-    SkinCaptionBar bar(&g, Rectangle(0, 0, size.width(), size.height()));
-    bar.BorderSize = EffectiveBorderSize();
+    SkinCaptionBar bar(&g, Rectangle(0, 0, size.width() + 2 * dx, size.height() + (maximized ? border.Height : 0)));
+    bar.BorderSize = border;
     bar.CaptionHeight = FormMetrics::GetCaptionHeight(*form_);
     bar.IsActive = active_;
     bar.ShowIcon = ShowCaption && ShowIcon && FormMetrics::HasIcon(*form_);
@@ -244,7 +251,9 @@ bool SkinnedFormFrame::RedrawBuffer() {
     bar.Text = form_->windowTitle();
     if (ShowCaption && ShowCaptionButtons) {
         for (CaptionButtonModel* b : buttons_) {
-            SkinCaptionButton button(&g, b->Bounds());
+            Rectangle bounds = b->Bounds();
+            bounds.Offset(dx, 0);
+            SkinCaptionButton button(&g, bounds);
             button.Pressed = b->Pressed();
             button.Hovered = b->Hovered();
             button.Enabled = b->Enabled();

@@ -281,7 +281,11 @@ TEST(SkinnedFrame, MaximizeRestoreAndMinimizeButtons) {
     const QRect area = s.form->screen()->availableGeometry();
     EXPECT_EQ(s.form->geometry(), area);
     EXPECT_EQ(s.frame()->ButtonWith(HitTest::Close)->Bounds(), Rectangle(area.width() - 25, 4, 25, 21));
+    // Square corners: the rounded ones lie beyond the screen's edges.
+    EXPECT_EQ(s.frame()->FramePicture().pixelColor(0, 0).alpha(), 255);
+    EXPECT_EQ(s.frame()->FramePicture().pixelColor(area.width() - 1, 0).alpha(), 255);
     click(HitTest::MaxButton);
+    EXPECT_EQ(s.frame()->FramePicture().pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(s.form->WindowState(), FormWindowState::Normal);
     EXPECT_EQ(s.form->contentsMargins(), QMargins(4, 28, 4, 4));
     EXPECT_FALSE(s.form->mask().isEmpty());
