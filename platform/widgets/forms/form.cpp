@@ -219,6 +219,73 @@ void Form::SetTopMost(bool value) {
         QWidget::setVisible(true);
 }
 
+void Form::SetFormBorderStyle(FormBorderStyle style) {
+    if (borderStyle_ == style)
+        return;
+    borderStyle_ = style;
+    ApplyFrameFlags();
+    emit StyleChanged();
+}
+
+void Form::SetMaximizeBox(bool value) {
+    if (maximizeBox_ == value)
+        return;
+    maximizeBox_ = value;
+    ApplyFrameFlags();
+    emit StyleChanged();
+}
+
+void Form::SetMinimizeBox(bool value) {
+    if (minimizeBox_ == value)
+        return;
+    minimizeBox_ = value;
+    ApplyFrameFlags();
+    emit StyleChanged();
+}
+
+void Form::SetCustomFrame(bool value) {
+    if (customFrame_ == value)
+        return;
+    customFrame_ = value;
+    ApplyFrameFlags();
+    emit StyleChanged();
+}
+
+void Form::ApplyFrameFlags() {
+    constexpr Qt::WindowFlags managed = Qt::FramelessWindowHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags current = windowFlags();
+    const bool tool = IsToolWindowStyle(borderStyle_) || (GetCreateParams().ExStyle & CreateParams::WS_EX_TOOLWINDOW);
+    Qt::WindowFlags type = current & Qt::WindowType_Mask;
+    if (tool)
+        type = Qt::Tool;
+    else if (type == Qt::Tool)
+        type = Qt::Window;
+    Qt::WindowFlags hints;
+    if (customFrame_ || borderStyle_ == FormBorderStyle::None) {
+        hints = Qt::FramelessWindowHint;
+    } else if (tool) {
+        hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    } else if (!maximizeBox_ || !minimizeBox_) {
+        // The default frame is the window manager's own; only a missing box
+        // needs the caption spelled out.
+        hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (maximizeBox_)
+            hints |= Qt::WindowMaximizeButtonHint;
+        if (minimizeBox_)
+            hints |= Qt::WindowMinimizeButtonHint;
+    }
+    const Qt::WindowFlags wanted = ((current & ~managed) & ~Qt::WindowType_Mask) | type | hints;
+    if (wanted == current)
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlags(wanted);
+    // Changing the flags hides a shown window.
+    if (wasVisible)
+        QWidget::setVisible(true);
+}
+
 void Form::SetText(const QString& text) {
     if (text == windowTitle())
         return;

@@ -63,6 +63,17 @@ public:
     void SetTopMost(bool value);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool value) { keyPreview_ = value; }
+    // The frame: its style and caption buttons. While the window manager
+    // draws the frame they become window flags; a form that draws its own
+    // frame (SetCustomFrame) is frameless and reads them itself.
+    FormBorderStyle GetFormBorderStyle() const { return borderStyle_; }
+    void SetFormBorderStyle(FormBorderStyle style);
+    bool MaximizeBox() const { return maximizeBox_; }
+    void SetMaximizeBox(bool value);
+    bool MinimizeBox() const { return minimizeBox_; }
+    void SetMinimizeBox(bool value);
+    bool HasCustomFrame() const { return customFrame_; }
+    void SetCustomFrame(bool value);
     QString Text() const { return windowTitle(); }
     virtual void SetText(const QString& text);
 
@@ -95,6 +106,8 @@ signals:
     void HandleDestroyed();
     void Disposed();
     void TextChanged();
+    // The border style, a caption box or the custom-frame switch changed.
+    void StyleChanged();
     // Keys seen before the focused control while KeyPreview is on; a handler
     // that sets *handled stops the key.
     void KeyDown(QKeyEvent* e, bool* handled);
@@ -126,6 +139,7 @@ private:
     void ApplyCreateParams();
     void ApplyOwner();
     void ApplyStartPosition();
+    void ApplyFrameFlags();
     void EndModalCheck();
     bool RouteKey(QKeyEvent* e);
 
@@ -139,6 +153,10 @@ private:
     bool deleteOnDispose_ = false;
     bool topMost_ = false;
     bool keyPreview_ = false;
+    bool maximizeBox_ = true;
+    bool minimizeBox_ = true;
+    bool customFrame_ = false;
+    FormBorderStyle borderStyle_ = FormBorderStyle::Sizable;
     bool endCheckQueued_ = false;
     int closeCount_ = 0;
     CloseReason pendingReason_ = CloseReason::UserClosing;

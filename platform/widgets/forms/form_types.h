@@ -17,6 +17,24 @@ enum class FormStartPosition {
 
 enum class FormWindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
+// The frame a form asks for. The numbers are the desktop toolkit's.
+enum class FormBorderStyle {
+    None = 0,
+    FixedSingle = 1,
+    Fixed3D = 2,
+    FixedDialog = 3,
+    Sizable = 4,
+    FixedToolWindow = 5,
+    SizableToolWindow = 6
+};
+
+inline bool IsToolWindowStyle(FormBorderStyle s) {
+    return s == FormBorderStyle::FixedToolWindow || s == FormBorderStyle::SizableToolWindow;
+}
+inline bool IsSizableStyle(FormBorderStyle s) {
+    return s == FormBorderStyle::Sizable || s == FormBorderStyle::SizableToolWindow;
+}
+
 enum class CloseReason {
     None = 0,
     WindowsShutDown = 1,
