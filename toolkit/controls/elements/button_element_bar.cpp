@@ -81,6 +81,11 @@ ButtonElementBar::ButtonElementBar(QWidget* parent)
     setObjectName(QStringLiteral("buttonElementBar"));
     itemTemplate_->SetElementContainer(this);
     overflow_->SetElementContainer(this);
+    // Widgets without a parent start at the platform's window size; the
+    // buttons start at a strip's size instead.
+    itemTemplate_->SetBounds(Rectangle(5, 4, 278, 40));
+    overflow_->SetBounds(Rectangle(5, 4, 278, 24));
+    overflow_->SetText(QStringLiteral("More..."));
     setAttribute(Qt::WA_NoSystemBackground, true);
     setMouseTracking(true);
     setMinimumSize(100, 46);
