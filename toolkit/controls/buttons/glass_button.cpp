@@ -115,6 +115,9 @@ QColor GlassButton::DerivedBorder(const QColor& c, int amount, int alpha) {
 void GlassButton::SetBaseColor(const QColor& c) {
     baseColor_ = c;
     glass_.SetBase(c);
+    // A button at rest shows its base colour.
+    if (State() == ButtonElementState::Normal && !Checked() && !mouseInside_)
+        glass_.SetCurrent(c);
     borderColor_ = DerivedBorder(c, HslColor(c).IsDark() ? 60 : 30, c.alpha() == 0 ? 0 : 100);
     InvalidateElement();
 }

@@ -8,6 +8,7 @@
 
 #include "toolkit/controls/elements/button_element_bar.h"
 #include "toolkit/controls/elements/button_elements.h"
+#include "toolkit/controls/elements/element_command_binder.h"
 
 using namespace karvolin::windows::forms;
 
@@ -448,4 +449,20 @@ TEST(VisualElementBase, SilentWhileDisabledAndDragWithoutHostGivesTheAllowedEffe
     e.SetVisible(false);
     EXPECT_FALSE(e.ContainsPoint(Point(1, 2)));
     EXPECT_TRUE(e.HitTest(1, 2));
+}
+
+TEST(VistaMenuItemCommandBinder, ClickRunsTheCommandWithTheTagAndAvailabilityEnables) {
+    VistaMenuItemCommandBinder binder;
+    VisualElementBase e;
+    e.SetTag(QStringLiteral("open"));
+    QVariantList runs;
+    binder.AttachComponent(&e, [&](const QVariant& p) { runs << p; });
+    e.InvokeClick(EventArgs{});
+    EXPECT_EQ(runs, QVariantList{QStringLiteral("open")});
+    binder.EnableComponent(&e, false);
+    EXPECT_FALSE(e.Enabled());
+    binder.EnableComponent(&e, true);
+    binder.DetachComponent(&e);
+    e.InvokeClick(EventArgs{});
+    EXPECT_EQ(runs.size(), 1);
 }
