@@ -223,9 +223,7 @@ void VisualElementControl::wheelEvent(QWheelEvent* e) {
 
 // --- button element -------------------------------------------------------
 
-ButtonElement::ButtonElement(QWidget* parent) : VisualElementControl(parent) {
-    setAttribute(Qt::WA_TranslucentBackground, false);
-}
+ButtonElement::ButtonElement(QWidget* parent) : VisualElementControl(parent) {}
 
 void ButtonElement::SetChecked(bool value) {
     if (value == checked_)
