@@ -66,17 +66,17 @@ void SplitButton::BuildImages(bool force) {
     const int cx = w / 2 + (w / 2) % 2;
     const int cy = h / 2;
     const QPalette pal = palette();
-    struct Spec {
+    struct ArrowImage {
         QString key;
         bool large;
         bool disabled;
     };
-    const Spec specs[] = {{NormalImageKey, false, false},
+    const ArrowImage images[] = {{NormalImageKey, false, false},
                           {HoverImageKey, true, false},
                           {ClickedImageKey, false, false},
                           {DisabledImageKey, false, true},
                           {FocusedImageKey, false, false}};
-    for (const Spec& s : specs) {
+    for (const ArrowImage& s : images) {
         QImage im(w, h, QImage::Format_ARGB32_Premultiplied);
         im.fill(Qt::transparent);
         QPainter p(&im);
