@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace karvolin::pellumo {
 
@@ -123,22 +127,46 @@ QByteArrayView TrimUtf8(QByteArrayView text)
 TextLineReader::TextLineReader() = default;
 TextLineReader::~TextLineReader() = default;
 
-bool TextLineReader::Open(const QString& path)
+bool OpenRegularFile(const QString& path, QFile& file, QString& why)
 {
-    name_ = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (!info.exists()) {
-        Fail(QStringLiteral("the file does not exist"));
-        line_ = 0;
+        why = QStringLiteral("the file does not exist");
         return false;
     }
     if (info.isDir()) {
-        Fail(QStringLiteral("this is a folder, not a file"));
+        why = QStringLiteral("this is a folder, not a file");
         return false;
     }
-    file_ = std::make_unique<QFile>(path);
-    if (!file_->open(QIODevice::ReadOnly)) {
-        Fail(QStringLiteral("the file cannot be read (%1)").arg(file_->errorString()));
+    // Opened without waiting (a pipe would wait for a writer), then looked
+    // at through the descriptor, so that what is read is what was checked.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = QStringLiteral("the file cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = QStringLiteral("this is not a regular file (a pipe, a device or a socket cannot be imported)");
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        why = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool TextLineReader::Open(const QString& path)
+{
+    name_ = QDir::toNativeSeparators(path);
+    file_ = std::make_unique<QFile>();
+    QString why;
+    if (!OpenRegularFile(path, *file_, why)) {
+        Fail(why);
         return false;
     }
     total_ = file_->size();
@@ -160,9 +188,14 @@ void TextLineReader::OpenBytes(QByteArray bytes, const QString& displayName)
 
 void TextLineReader::Fail(const QString& what)
 {
+    FailAt(line_, what);
+}
+
+void TextLineReader::FailAt(qint64 line, const QString& what)
+{
     failed_ = true;
-    if (line_ > 0)
-        error_ = QStringLiteral("%1, line %2: %3").arg(name_).arg(line_).arg(what);
+    if (line > 0)
+        error_ = QStringLiteral("%1, line %2: %3").arg(name_).arg(line).arg(what);
     else
         error_ = QStringLiteral("%1: %2").arg(name_, what);
 }
@@ -183,34 +216,114 @@ void TextLineReader::DetectEncoding()
 {
     const QByteArray& b = pending_;
     auto starts = [&](const char* bom, int n) { return b.size() >= n && std::memcmp(b.constData(), bom, size_t(n)) == 0; };
-    std::optional<QStringConverter::Encoding> enc;
     int skip = 0;
     if (starts("\xEF\xBB\xBF", 3)) {
         skip = 3;
     } else if (starts("\xFF\xFE\x00\x00", 4)) {
-        enc = QStringConverter::Utf32LE;
+        wide_ = Wide::Utf32LE;
         skip = 4;
     } else if (starts("\x00\x00\xFE\xFF", 4)) {
-        enc = QStringConverter::Utf32BE;
+        wide_ = Wide::Utf32BE;
         skip = 4;
     } else if (starts("\xFF\xFE", 2)) {
-        enc = QStringConverter::Utf16LE;
+        wide_ = Wide::Utf16LE;
         skip = 2;
     } else if (starts("\xFE\xFF", 2)) {
-        enc = QStringConverter::Utf16BE;
+        wide_ = Wide::Utf16BE;
         skip = 2;
     }
-    if (enc)
-        decoder_.emplace(*enc);
     pending_.remove(0, skip);
+}
+
+namespace {
+
+void appendUtf8(QByteArray& out, char32_t c)
+{
+    char b[4];
+    int n;
+    if (c < 0x80) {
+        b[0] = char(c);
+        n = 1;
+    } else if (c < 0x800) {
+        b[0] = char(0xc0 | (c >> 6));
+        b[1] = char(0x80 | (c & 0x3f));
+        n = 2;
+    } else if (c < 0x10000) {
+        b[0] = char(0xe0 | (c >> 12));
+        b[1] = char(0x80 | ((c >> 6) & 0x3f));
+        b[2] = char(0x80 | (c & 0x3f));
+        n = 3;
+    } else {
+        b[0] = char(0xf0 | (c >> 18));
+        b[1] = char(0x80 | ((c >> 12) & 0x3f));
+        b[2] = char(0x80 | ((c >> 6) & 0x3f));
+        b[3] = char(0x80 | (c & 0x3f));
+        n = 4;
+    }
+    out.append(b, n);
+}
+
+}  // namespace
+
+void TextLineReader::DecodeWide(QByteArrayView raw, bool last)
+{
+    QByteArray in = carry_ + raw.toByteArray();
+    carry_.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(in.constData());
+    const qsizetype n = in.size();
+    const bool utf32 = wide_ == Wide::Utf32LE || wide_ == Wide::Utf32BE;
+    const bool little = wide_ == Wide::Utf16LE || wide_ == Wide::Utf32LE;
+    const int unit = utf32 ? 4 : 2;
+    auto read = [&](qsizetype at) -> char32_t {
+        if (utf32)
+            return little ? char32_t(p[at] | p[at + 1] << 8 | p[at + 2] << 16 | uint32_t(p[at + 3]) << 24)
+                          : char32_t(uint32_t(p[at]) << 24 | p[at + 1] << 16 | p[at + 2] << 8 | p[at + 3]);
+        return little ? char32_t(p[at] | p[at + 1] << 8) : char32_t(p[at] << 8 | p[at + 1]);
+    };
+    buf_.reserve(buf_.size() + n);
+    qsizetype i = 0;
+    while (i + unit <= n) {
+        char32_t c = read(i);
+        qsizetype used = unit;
+        if (!utf32 && c >= 0xd800 && c <= 0xdbff) {
+            if (i + 4 > n)
+                break;  // its pair may be in the next chunk
+            const char32_t low = read(i + 2);
+            if (low < 0xdc00 || low > 0xdfff) {
+                badText_ = QStringLiteral("the text is not valid UTF-16 (a lone surrogate)");
+                return;
+            }
+            c = 0x10000 + ((c - 0xd800) << 10) + (low - 0xdc00);
+            used = 4;
+        } else if (c >= 0xd800 && c <= 0xdfff) {
+            badText_ = utf32 ? QStringLiteral("the text is not valid UTF-32 (a surrogate code point)")
+                             : QStringLiteral("the text is not valid UTF-16 (a lone surrogate)");
+            return;
+        } else if (c > 0x10ffff) {
+            badText_ = QStringLiteral("the text is not valid UTF-32 (a value beyond Unicode)");
+            return;
+        }
+        appendUtf8(buf_, c);
+        i += used;
+    }
+    if (i < n) {
+        if (last) {
+            badText_ = utf32 ? QStringLiteral("the file ends inside a character (its length is not a multiple of 4 "
+                                              "bytes, as UTF-32 needs)")
+                             : QStringLiteral("the file ends inside a character (an odd number of bytes, or half "
+                                              "of a surrogate pair, in UTF-16)");
+            return;
+        }
+        carry_ = in.sliced(i);
+    }
 }
 
 bool TextLineReader::Refill()
 {
-    if (eof_)
+    if (eof_ || !badText_.isEmpty())
         return false;
     QByteArray raw;
-    if (file_ && started_ && !decoder_) {
+    if (file_ && started_ && wide_ == Wide::None) {
         // Plain UTF-8: straight into the line buffer.
         const qsizetype old = buf_.size();
         buf_.resize(old + kChunk);
@@ -250,16 +363,10 @@ bool TextLineReader::Refill()
         raw = std::move(pending_);
         pending_.clear();
     }
-    if (decoder_) {
-        const QString text = decoder_->decode(raw);
-        if (decoder_->hasError()) {
-            Fail(QStringLiteral("the text is not valid in its encoding"));
-            return false;
-        }
-        buf_ += text.toUtf8();
-    } else {
+    if (wide_ != Wide::None)
+        DecodeWide(raw, last);
+    else
         buf_ += raw;
-    }
     if (last)
         eof_ = true;
     return true;
@@ -278,9 +385,16 @@ TextLineReader::Next TextLineReader::ReadLine(QByteArrayView& line)
         const char* stop = cr ? cr : nl;
         qsizetype length = stop ? stop - base : avail;
         bool complete = stop != nullptr;
+        const bool badAhead = !badText_.isEmpty();
         // A CR at the very end of the buffer may be the first half of CR LF.
-        if (cr && !nl && cr == base + avail - 1 && !eof_)
+        if (cr && !nl && cr == base + avail - 1 && !eof_ && !badAhead)
             complete = false;
+        if (!complete && badAhead) {
+            // The text that could not be decoded stands on this line.
+            ++line_;
+            Fail(badText_);
+            return Next::Error;
+        }
         if (!complete && eof_ && avail > 0)
             complete = true;
         if (complete) {
