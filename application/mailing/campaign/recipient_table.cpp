@@ -11,7 +11,7 @@ namespace karvolin::pellumo {
 
 namespace {
 
-// Arena chunks are one huge page each (see AllocateLargeBlock).
+// Arena chunks: large enough that a million rows take a few hundred.
 constexpr uint32_t kChunkBytes = 2u << 20;
 
 size_t varintSize(size_t v)
@@ -299,7 +299,6 @@ void RecipientTable::reserve(int rows)
         return;
     rows_.reserve(size_t(rows));
     positions_.reserve(size_t(rows));
-    AdviseHugePages(rows_.data(), rows_.capacity() * sizeof(Row));
 }
 
 size_t RecipientTable::memoryBytes() const
