@@ -192,6 +192,45 @@ TEST(ImportDuplicates, FollowTheSettings)
     EXPECT_EQ(replace.Rows(), (std::vector<Rec>{{"e@x", "2", "", ""}}));
 }
 
+TEST(ImportDuplicates, LargeFilesAgreeWithAddingOneAtATime)
+{
+    // Repeats at every distance up to 40 records, across the import's steps.
+    QByteArray file;
+    QList<std::array<QByteArray, 4>> records;
+    for (int i = 0; i < 3000; ++i) {
+        const int id = (i % 7 == 3) ? i - 1 - (i % 41) : i;
+        const std::array<QByteArray, 4> r{"a" + QByteArray::number(std::max(id, 0)) + "@x", "N" + QByteArray::number(i),
+                                          "C", "M" + QByteArray::number(i)};
+        records.push_back(r);
+        file += r[0] + "," + r[1] + "," + r[2] + "," + r[3] + "\n";
+    }
+    const DuplicateRules rules[] = {{true, false, false}, {true, true, false}, {false, true, false},
+                                    {false, false, true}, {true, false, true}};
+    for (const DuplicateRules& rule : rules) {
+        RecipientListModel streamed, single;
+        EmailIndex streamedIndex, singleIndex;
+        for (RecipientListModel* m : {&streamed, &single})
+            m->AppendRow("a5@x", "Old", "OldCo", "Sent", "", "Direct", false, 6);
+        RecipientImport job(streamed, streamedIndex, rule, RecipientFileFormat::CommaSeparated, {});
+        job.UseBytes({file});
+        ASSERT_EQ(job.RunAll({}, 1000), RecipientImport::Step::Done);
+        RecipientAdder adder(single, singleIndex, rule);
+        adder.BeginFile();
+        int counted = 0;
+        for (const auto& r : records)
+            counted += adder.AddImportedRecipient(ImportedFields{r[0], r[1], r[2], r[3]});
+        adder.EndFile();
+        EXPECT_EQ(job.Imported(), counted);
+        ASSERT_EQ(streamed.RowCount(), single.RowCount());
+        for (int row = 0; row < single.RowCount(); ++row) {
+            for (int c = 0; c < RecipientColumnCount; ++c)
+                ASSERT_EQ(streamed.Text(row, c), single.Text(row, c)) << row << "," << c;
+            ASSERT_EQ(streamed.IsChecked(row), single.IsChecked(row)) << row;
+            ASSERT_EQ(streamed.Image(row), single.Image(row)) << row;
+        }
+    }
+}
+
 TEST(ImportExport, EveryFormatRoundTrips)
 {
     TempDir dir;
