@@ -19,7 +19,7 @@ unsigned bitsFor(uint64_t v)
 size_t capacityFor(size_t entries)
 {
     size_t capacity = 16;
-    while (capacity / 4 * 3 < entries)
+    while (capacity / 5 * 4 < entries)
         capacity *= 2;
     return capacity;
 }
@@ -129,7 +129,7 @@ int EmailIndex::FindOrInsert(QByteArrayView emailUtf8, uint32_t hash, int row)
     if (!table_)
         return -1;
     const uint32_t rowPlusOne = uint32_t(row) + 1;
-    if (capacity_ == 0 || size_t(count_ + 1) > capacity_ / 4 * 3 || (rowPlusOne & ~rowMask_) != 0)
+    if (capacity_ == 0 || size_t(count_ + 1) > capacity_ / 5 * 4 || (rowPlusOne & ~rowMask_) != 0)
         Reserve(count_ + 1, row);
     const uint32_t tag = TagOf(hash);
     const unsigned shift = rowBits_ & 31;

@@ -13,7 +13,7 @@ namespace karvolin::pellumo {
 // Map from an address text to the position of its first row, used while one
 // import file is read (and by the duplicate selection of the window). Keys
 // are compared exactly. It reads the address texts from the row table itself
-// and stores 4 bytes a slot (at most 5.4 bytes a row): the row and, in the
+// and stores 4 bytes a slot (10 bytes a row at most): the row and, in the
 // bits the row does not need, a part of the hash that settles most probes
 // without reading the text.
 class EmailIndex {
@@ -66,7 +66,7 @@ private:
 
     const RecipientTable* table_ = nullptr;
     // 0 is free; otherwise tag << rowBits_ | (row + 1). A power of two in
-    // size, at most three quarters full.
+    // size, at most four fifths full.
     std::unique_ptr<uint32_t[], FreeSlots> slots_;
     size_t capacity_ = 0;
     unsigned rowBits_ = 0;

@@ -75,19 +75,6 @@ int hexValue(char c)
     return -1;
 }
 
-// Control characters other than the tab (C0, DEL, C1 in UTF-8), which no
-// address holds and binary data is full of.
-bool holdsControlCharacters(QByteArrayView text)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const unsigned char c = p[i];
-        if ((c < 0x20 && c != '\t') || c == 0x7f || (c == 0xc2 && i + 1 < n && p[i + 1] >= 0x80 && p[i + 1] < 0xa0))
-            return true;
-    }
-    return false;
-}
-
 class KeyedLinesReader final : public RecipientFileReader {
 public:
     Next Read(ImportedFields& out) override
@@ -257,7 +244,7 @@ public:
             const QByteArrayView address = TrimUtf8(line);
             if (address.isEmpty())
                 continue;
-            if (holdsControlCharacters(address)) {
+            if (lines_.LastLineHasControls() && HoldsControlCharacters(address)) {
                 lines_.Fail(QStringLiteral("the line holds control characters; this does not look like a list of "
                                            "addresses"));
                 return Next::Error;

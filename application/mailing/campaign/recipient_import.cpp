@@ -226,11 +226,13 @@ RecipientImport::Step RecipientImport::Run(int maxRecords)
         reserved_ = true;
         const double part = reader_->Progress();
         if (part > 0 && part < 0.5) {
-            // Room that is never written costs no memory: err on the large side.
-            const double expected = double(fileRecords_) / part * 1.25;
+            // Row room that is never written costs no memory: err on the
+            // large side there. The index is touched all over: size it as
+            // estimated (it still grows when the file holds more).
+            const double expected = double(fileRecords_) / part;
             if (expected < double(INT_MAX / 4)) {
-                model_.ReserveRows(model_.RowCount() + int(expected));
-                adder_.Reserve(int(expected));
+                model_.ReserveRows(model_.RowCount() + int(expected * 1.25));
+                adder_.Reserve(int(expected * 1.02));
             }
         }
     }

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +105,10 @@ bool IsValidUtf8(QByteArrayView bytes)
 QByteArrayView TrimUtf8(QByteArrayView text)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    // Most texts start and end with a printable ASCII character.
+    auto plain = [](unsigned char c) { return c > 0x20 && c < 0x7f; };
+    if (text.isEmpty() || (plain(p[0]) && plain(p[text.size() - 1])))
+        return text;
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end) {
@@ -372,22 +379,73 @@ bool TextLineReader::Refill()
     return true;
 }
 
+namespace {
+
+// Position of the first LF or CR in p[from, n), or n. `special` is set when
+// a byte before it is not printable ASCII or a tab (a control character,
+// DEL, or part of a multi-byte character), so that only such lines need a
+// closer look.
+qsizetype scanLine(const char* p, qsizetype from, qsizetype n, bool& special)
+{
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), tab = _mm_set1_epi8('\t');
+    const __m128i space = _mm_set1_epi8(0x20), del = _mm_set1_epi8(0x7f);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const unsigned eol = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        // Signed: bytes from 0x80 on count as below the space too.
+        const unsigned odd = unsigned(_mm_movemask_epi8(_mm_andnot_si128(
+            _mm_cmpeq_epi8(v, tab), _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_cmpeq_epi8(v, del)))));
+        if (eol) {
+            const unsigned at = unsigned(__builtin_ctz(eol));
+            if (odd & ((1u << at) - 1))
+                special = true;
+            return i + at;
+        }
+        if (odd)
+            special = true;
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned char c = uchar(p[i]);
+        if (c == '\n' || c == '\r')
+            return i;
+        if ((c < 0x20 && c != '\t') || c >= 0x7f)
+            special = true;
+    }
+    return n;
+}
+
+}  // namespace
+
+bool HoldsControlCharacters(QByteArrayView text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const unsigned char c = p[i];
+        if ((c < 0x20 && c != '\t') || c == 0x7f || (c == 0xc2 && i + 1 < n && p[i + 1] >= 0x80 && p[i + 1] < 0xa0))
+            return true;
+    }
+    return false;
+}
+
 TextLineReader::Next TextLineReader::ReadLine(QByteArrayView& line)
 {
     if (failed_)
         return Next::Error;
     qsizetype scanned = 0;
+    bool special = false;
     for (;;) {
         const char* base = buf_.constData() + pos_;
         const qsizetype avail = buf_.size() - pos_;
-        const char* nl = static_cast<const char*>(std::memchr(base + scanned, '\n', size_t(avail - scanned)));
-        const char* cr = static_cast<const char*>(std::memchr(base + scanned, '\r', size_t((nl ? nl - base : avail) - scanned)));
-        const char* stop = cr ? cr : nl;
-        qsizetype length = stop ? stop - base : avail;
-        bool complete = stop != nullptr;
+        const qsizetype length = scanLine(base, scanned, avail, special);
+        const bool found = length < avail;
+        const bool atCr = found && base[length] == '\r';
+        bool complete = found;
         const bool badAhead = !badText_.isEmpty();
         // A CR at the very end of the buffer may be the first half of CR LF.
-        if (cr && !nl && cr == base + avail - 1 && !eof_ && !badAhead)
+        if (atCr && length == avail - 1 && !eof_ && !badAhead)
             complete = false;
         if (!complete && badAhead) {
             // The text that could not be decoded stands on this line.
@@ -398,35 +456,38 @@ TextLineReader::Next TextLineReader::ReadLine(QByteArrayView& line)
         if (!complete && eof_ && avail > 0)
             complete = true;
         if (complete) {
+            ++line_;
             if (length > MaxLineBytes) {
-                ++line_;
                 Fail(QStringLiteral("the line is longer than %1 KB; this does not look like a list of recipients")
                          .arg(MaxLineBytes / 1024));
                 return Next::Error;
             }
-            ++line_;
             line = QByteArrayView(base, length);
             qsizetype next = length;
             lastEnd_ = QByteArrayView();
-            if (stop && stop == cr && length + 1 < avail && base[length + 1] == '\n') {
+            if (atCr && length + 1 < avail && base[length + 1] == '\n') {
                 next += 2;
                 lastEnd_ = QByteArrayView("\r\n", 2);
-            } else if (stop && stop == cr) {
+            } else if (atCr) {
                 next += 1;
                 lastEnd_ = QByteArrayView("\r", 1);
-            } else if (stop && stop == nl) {
+            } else if (found) {
                 next += 1;
                 lastEnd_ = QByteArrayView("\n", 1);
             }
             pos_ += next;
-            if (std::memchr(line.data(), '\0', size_t(line.size()))) {
-                Fail(QStringLiteral("the file holds binary data, not text"));
-                return Next::Error;
-            }
-            if (!IsValidUtf8(line)) {
-                Fail(QStringLiteral("the text is not UTF-8 (the file may use another encoding; save it as UTF-8 "
-                                    "and import it again)"));
-                return Next::Error;
+            controls_ = false;
+            if (special) {
+                if (std::memchr(line.data(), '\0', size_t(line.size()))) {
+                    Fail(QStringLiteral("the file holds binary data, not text"));
+                    return Next::Error;
+                }
+                if (!IsValidUtf8(line)) {
+                    Fail(QStringLiteral("the text is not UTF-8 (the file may use another encoding; save it as "
+                                        "UTF-8 and import it again)"));
+                    return Next::Error;
+                }
+                controls_ = HoldsControlCharacters(line);
             }
             return Next::Line;
         }
@@ -438,7 +499,8 @@ TextLineReader::Next TextLineReader::ReadLine(QByteArrayView& line)
         }
         if (eof_)
             return Next::End;
-        scanned = std::max<qsizetype>(0, avail - 1);
+        // A CR left at the end is looked at again with what follows it.
+        scanned = length;
         Compact();
         if (!Refill())
             return failed_ ? Next::Error : Next::End;

@@ -43,6 +43,9 @@ public:
     // How the last line read ended: "\n", "\r\n", "\r", or empty at the end
     // of the file.
     QByteArrayView LastLineEnd() const { return lastEnd_; }
+    // Whether the last line read holds a control character other than the
+    // tab (see HoldsControlCharacters).
+    bool LastLineHasControls() const { return controls_; }
     QString ErrorMessage() const { return error_; }
     QString DisplayName() const { return name_; }
     // Progress: bytes of the source consumed and its size.
@@ -85,10 +88,14 @@ private:
     QString name_;
     QString error_;
     bool failed_ = false;
+    bool controls_ = false;
 };
 
 // Whether `bytes` is valid UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(QByteArrayView bytes);
+// Whether `text` (valid UTF-8) holds a control character other than the
+// tab: C0, DEL or C1.
+bool HoldsControlCharacters(QByteArrayView text);
 // Removes at both ends what QString::trimmed would remove, on UTF-8 bytes.
 QByteArrayView TrimUtf8(QByteArrayView text);
 
