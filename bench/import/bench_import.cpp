@@ -9,7 +9,7 @@
 //
 //   bench_import [rows ...] [--runs N] [--folder DIR]
 //   bench_import [--folder DIR] --write ROWS       (only the input files)
-//   bench_import --import csv|list FILE [times]    (only the import, for a profiler)
+//   bench_import --import csv|list|xml FILE [times] (only the import, for a profiler)
 #include "application/mailing/campaign/recipient_import.h"
 #include "application/mailing/campaign/recipient_list_model.h"
 
@@ -218,7 +218,10 @@ int main(int argc, char** argv)
             return 0;
         } else if (a == "--import" && i + 2 < argc) {
             // Only the import of one file, in this process, a few times.
-            const bool list = std::string(argv[i + 1]) == "list";
+            const std::string kind = argv[i + 1];
+            const RecipientFileFormat format = kind == "list" ? RecipientFileFormat::PlainList
+                                               : kind == "xml" ? RecipientFileFormat::ExternalData
+                                                               : RecipientFileFormat::CommaSeparated;
             const QString path = QString::fromLocal8Bit(argv[i + 2]);
             const int times = i + 3 < argc ? std::atoi(argv[i + 3]) : 3;
             for (int k = 0; k < times; ++k) {
@@ -226,9 +229,7 @@ int main(int argc, char** argv)
                 EmailIndex index;
                 QElapsedTimer t;
                 t.start();
-                RecipientImport(model, index, DuplicateRules{},
-                                list ? RecipientFileFormat::PlainList : RecipientFileFormat::CommaSeparated, {path})
-                    .RunAll();
+                RecipientImport(model, index, DuplicateRules{}, format, {path}).RunAll();
                 std::printf("%lld rows %.3f s\n", qlonglong(model.rowCount()), double(t.nsecsElapsed()) / 1e9);
             }
             return 0;
