@@ -2,9 +2,8 @@
 
 #include "application/mailing/campaign/large_block.h"
 
-#include <QHashFunctions>
-
 #include <bit>
+#include <cstring>
 
 namespace karvolin::pellumo {
 
@@ -36,8 +35,29 @@ void EmailIndex::FreeSlots::operator()(uint32_t* p) const
 
 uint32_t EmailIndex::HashOf(QByteArrayView key)
 {
-    const size_t h = qHashBits(key.data(), size_t(key.size()), 0x5bd1e995);
-    return uint32_t(h ^ (uint64_t(h) >> 32));
+    // Eight bytes at a time with a multiply-xor mix: addresses are short,
+    // and a general hash costs more in its set-up than in its loop here.
+    constexpr uint64_t k = 0x9e3779b97f4a7c15ull;
+    const auto* p = reinterpret_cast<const unsigned char*>(key.data());
+    size_t n = size_t(key.size());
+    uint64_t h = 0x5bd1e995ull ^ (uint64_t(n) * k);
+    while (n >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * k;
+        h ^= h >> 29;
+        p += 8;
+        n -= 8;
+    }
+    if (n > 0) {
+        uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ w) * k;
+        h ^= h >> 29;
+    }
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 32;
+    return uint32_t(h);
 }
 
 void EmailIndex::Clear()

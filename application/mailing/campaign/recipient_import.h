@@ -58,7 +58,6 @@ public:
     int LastTouchedRow() const { return lastRow_; }
     // Room in the index for `more` addresses of a large file.
     void Reserve(int more);
-    void Prefetch(uint32_t hash) const { index_.Prefetch(hash); }
 
 private:
     RecipientListModel& model_;

@@ -91,9 +91,20 @@ void RecipientTable::clear()
 
 uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
 {
+    // Texts under 128 bytes (nearly all) have a one-byte length.
     size_t need = 0;
-    for (const QByteArrayView& t : texts)
-        need += varintSize(size_t(t.size())) + size_t(t.size());
+    size_t lengths = 0;
+    for (const QByteArrayView& t : texts) {
+        need += size_t(t.size());
+        lengths |= size_t(t.size());
+    }
+    const bool short_ = lengths < 0x80;
+    if (short_) {
+        need += texts.size();
+    } else {
+        for (const QByteArrayView& t : texts)
+            need += varintSize(size_t(t.size()));
+    }
     if (need > 0xffffffffu)
         throw std::length_error("recipient row too large");
     if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < need) {
@@ -106,7 +117,10 @@ uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
     const uint64_t entry = (uint64_t(chunks_.size() - 1) << 32) | c.used;
     char* out = c.bytes.get() + c.used;
     for (const QByteArrayView& t : texts) {
-        out = putVarint(out, size_t(t.size()));
+        if (short_)
+            *out++ = char(t.size());
+        else
+            out = putVarint(out, size_t(t.size()));
         if (!t.isEmpty())
             std::memcpy(out, t.data(), size_t(t.size()));
         out += t.size();

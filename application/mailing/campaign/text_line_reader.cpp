@@ -16,7 +16,7 @@ namespace karvolin::pellumo {
 
 namespace {
 
-constexpr qint64 kChunk = 1 << 20;
+constexpr qint64 kChunk = 256 << 10;
 
 // Length of the UTF-8 sequence at p (valid input) and its code point.
 char32_t decodeAt(const unsigned char* p, qsizetype n, int& len)
