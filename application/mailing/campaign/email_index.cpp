@@ -38,22 +38,31 @@ uint32_t EmailIndex::HashOf(QByteArrayView key)
     // Eight bytes at a time with a multiply-xor mix: addresses are short,
     // and a general hash costs more in its set-up than in its loop here.
     constexpr uint64_t k = 0x9e3779b97f4a7c15ull;
-    const auto* p = reinterpret_cast<const unsigned char*>(key.data());
-    size_t n = size_t(key.size());
+    const char* p = key.data();
+    const size_t n = size_t(key.size());
     uint64_t h = 0x5bd1e995ull ^ (uint64_t(n) * k);
-    while (n >= 8) {
+    auto mix = [&](uint64_t w) {
+        h = (h ^ w) * k;
+        h ^= h >> 29;
+    };
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 < n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            mix(w);
+        }
+        // The last eight bytes, overlapping the word before where needed.
         uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * k;
-        h ^= h >> 29;
-        p += 8;
-        n -= 8;
-    }
-    if (n > 0) {
-        uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        h = (h ^ w) * k;
-        h ^= h >> 29;
+        std::memcpy(&w, p + n - 8, 8);
+        mix(w);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        mix(uint64_t(a) << 32 | b);
+    } else if (n > 0) {
+        mix(uint64_t(uchar(p[0])) << 16 | uint64_t(uchar(p[n / 2])) << 8 | uchar(p[n - 1]));
     }
     h *= 0xbf58476d1ce4e5b9ull;
     h ^= h >> 32;
