@@ -241,6 +241,8 @@ bool CampaignDocument::ReloadSettings()
             settings_ = std::make_shared<const ClassSettings>();
         next = settings_;
     } else {
+        if (!r.AdjustedText().isEmpty())
+            window_.AppendLog(r.AdjustedText());
         for (const QString& n : r.Notices)
             window_.AppendLog(n);
         if (!r.Notices.isEmpty() && !noticesShown_) {

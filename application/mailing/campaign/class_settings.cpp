@@ -198,6 +198,31 @@ XmlLoadOptions settingsOptions()
     return o;
 }
 
+// Brings every number into the range its dialog field offers.
+QList<SettingsFile::LoadResult::Adjustment> clampToRanges(ClassSettings& s)
+{
+    namespace r = setting_ranges;
+    QList<SettingsFile::LoadResult::Adjustment> out;
+    auto clamp = [&out](const QString& field, int& value, SettingRange range) {
+        const int used = range.Clamp(value);
+        if (used != value)
+            out.push_back({field, value, used});
+        value = used;
+    };
+    clamp(QStringLiteral("RetryFail"), s.RetryFail, r::RetryFail);
+    clamp(QStringLiteral("LimitPerConn"), s.LimitPerConn, r::LimitPerConn);
+    clamp(QStringLiteral("PerConnDelay"), s.PerConnDelay, r::PerConnDelay);
+    clamp(QStringLiteral("MaxThreads"), s.MaxThreads, r::MaxThreads);
+    clamp(QStringLiteral("AutoSaveInterval"), s.AutoSaveInterval, r::AutoSaveInterval);
+    for (int i = 0; i < s.SMTPServerList.size(); ++i) {
+        SmtpServer& server = s.SMTPServerList[i];
+        const QString at = QStringLiteral("SMTPServers[%1].").arg(i + 1);
+        clamp(at + QStringLiteral("Port"), server.Port, r::Port);
+        clamp(at + QStringLiteral("NrPerSession"), server.NrPerSession, r::NrPerSession);
+    }
+    return out;
+}
+
 QString describeFailure(const QString& path, const QString& message)
 {
     // The storage's message names the file, and the line of a parse error.
@@ -245,9 +270,28 @@ SettingsFile::LoadResult SettingsFile::Load(const QString& path, const DataProte
                     .arg(s.HostID)
                     .arg(s.Host));
     }
+    result.Adjusted = clampToRanges(*loaded.Record);
     result.FileStatus = Status::Ok;
     result.Settings = std::make_shared<const ClassSettings>(std::move(*loaded.Record));
     return result;
+}
+
+QString SettingsFile::LoadResult::AdjustedText() const
+{
+    if (Adjusted.isEmpty())
+        return {};
+    QStringList parts;
+    for (const Adjustment& a : Adjusted)
+        parts.push_back(QStringLiteral("%1 %2 is used as %3").arg(a.Field).arg(a.Stored).arg(a.Used));
+    return QStringLiteral("Settings outside their ranges: %1.").arg(parts.join(QStringLiteral(", ")));
+}
+
+bool SettingsFile::LoadResult::WasRaised(const QString& field) const
+{
+    for (const Adjustment& a : Adjusted)
+        if (a.Field == field && a.Stored < a.Used)
+            return true;
+    return false;
 }
 
 SettingsFile::SaveResult SettingsFile::Save(const QString& path, const ClassSettings& settings,

@@ -23,6 +23,26 @@ struct DnsServerInfo {
     QStringList Servers;
 };
 
+// The range of a numeric setting. The settings dialogs offer exactly these
+// ranges, and a value read from the settings file is brought into them.
+struct SettingRange {
+    int Minimum;
+    int Maximum;
+    constexpr int Clamp(int value) const { return value < Minimum ? Minimum : value > Maximum ? Maximum : value; }
+};
+
+namespace setting_ranges {
+// Timer periods in seconds start at 1: a period of 0 would fire without pause.
+inline constexpr SettingRange RetryFail{1, 100};
+inline constexpr SettingRange LimitPerConn{0, 999999};
+inline constexpr SettingRange PerConnDelay{0, 999999};
+inline constexpr SettingRange MaxThreads{1, 512};
+inline constexpr SettingRange AutoSaveInterval{1, 999999};
+// Of each relay server.
+inline constexpr SettingRange Port{0, 65535};
+inline constexpr SettingRange NrPerSession{0, 100};
+}  // namespace setting_ranges
+
 // One relay server of the settings.
 struct SmtpServer {
     int HostID = 0;
@@ -86,8 +106,8 @@ struct ClassSettings {
     qint64 RetryFailMs() const;
     qint64 PerConnDelayMs() const;
     qint64 AutoSaveIntervalMs() const;
-    // A stored value below 1 acts as 1.
-    int EffectiveMaxThreads() const { return MaxThreads < 1 ? 1 : MaxThreads; }
+    // A value below 1 acts as 1, one above the dialog's range as its top.
+    int EffectiveMaxThreads() const { return setting_ranges::MaxThreads.Clamp(MaxThreads); }
 
     static const karvolin::framework::XmlRecordMap<ClassSettings>& XmlMap();
 };
@@ -105,6 +125,16 @@ public:
         std::shared_ptr<const ClassSettings> Settings;
         QString Message;      // why the file could not be read (Failed)
         QStringList Notices;  // passwords that could not be unprotected
+        // Numbers of the file outside their ranges, as read and as used.
+        struct Adjustment {
+            QString Field;  // "MaxThreads", "SMTPServers[2].Port"
+            qint64 Stored = 0;
+            int Used = 0;
+        };
+        QList<Adjustment> Adjusted;
+        // One line naming every adjusted number; empty when none was.
+        QString AdjustedText() const;
+        bool WasRaised(const QString& field) const;
         bool Usable() const { return FileStatus != Status::Failed; }
     };
     struct SaveResult {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <atomic>
+
 namespace karvolin::pellumo {
 
 namespace {
@@ -52,6 +54,25 @@ bool plainEnvelopeAddress(const QString& address)
     return true;
 }
 
+std::atomic<int> defaultTimeoutMs{120000};
+
+// The first line the program wrote to its error output, shown beside the
+// result: printable characters only, bounded.
+QString firstLine(const QString& text)
+{
+    constexpr int kMax = 200;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (QChar c : raw)
+            line.append(c.category() == QChar::Other_Control ? QChar(QLatin1Char(' ')) : c);
+        line = line.simplified();
+        if (line.isEmpty()) continue;
+        if (line.size() > kMax) line = line.left(kMax) + QStringLiteral("...");
+        return line;
+    }
+    return {};
+}
+
 }  // namespace
 
 QString MapiResultText(int result)
@@ -79,7 +100,17 @@ int MapiResultFromExitCode(int exitCode)
     }
 }
 
-SimpleMapi::SimpleMapi() = default;
+SimpleMapi::SimpleMapi() : timeoutMs_(defaultTimeoutMs.load()) {}
+
+void SimpleMapi::SetDefaultTimeoutMs(int ms) { defaultTimeoutMs.store(ms); }
+int SimpleMapi::DefaultTimeoutMs() { return defaultTimeoutMs.load(); }
+
+QString SimpleMapi::Error() const
+{
+    const QString result = MapiResultText(lastResult_);
+    if (lastResult_ == SUCCESS_SUCCESS || failureNotes_.isEmpty()) return result;
+    return QStringLiteral("%1 (%2)").arg(result, failureNotes_.join(QStringLiteral("; ")));
+}
 
 QString SimpleMapi::DefaultProgram()
 {
@@ -90,6 +121,7 @@ QString SimpleMapi::DefaultProgram()
 bool SimpleMapi::Logon(void* window)
 {
     window_ = window;
+    failureNotes_.clear();
     QString program = DefaultProgram();
     if (!program.contains(QLatin1Char('/'))) program = QStandardPaths::findExecutable(program);
     const QFileInfo info(program);
@@ -123,6 +155,7 @@ void SimpleMapi::resetMessage()
 bool SimpleMapi::Send(const QString& subject, const QString& text)
 {
     programMessage_.clear();
+    failureNotes_.clear();
     struct Reset {
         SimpleMapi* self;
         ~Reset() { self->resetMessage(); }
@@ -162,17 +195,29 @@ bool SimpleMapi::Send(const QString& subject, const QString& text)
         lastResult_ = MAPI_E_LOGIN_FAILURE;
         return false;
     }
+    if (outcome.Succeeded()) {
+        lastResult_ = SUCCESS_SUCCESS;
+        return true;
+    }
     if (outcome.timedOut) {
-        programMessage_ = QStringLiteral("The mail program did not finish in time");
+        failureNotes_.append(QStringLiteral("the mail program did not finish within %1 s and was ended")
+                                 .arg(QString::number(timeoutMs_ / 1000.0)));
         lastResult_ = MAPI_E_FAILURE;
-        return false;
-    }
-    if (!outcome.exited) {
+    } else if (!outcome.exited) {
+        failureNotes_.append(QStringLiteral("the mail program did not end normally"));
         lastResult_ = MAPI_E_FAILURE;
-        return false;
+    } else if (outcome.exitCode != 0) {
+        lastResult_ = MapiResultFromExitCode(outcome.exitCode);
+    } else {
+        // It said success, but did not take the whole message.
+        failureNotes_.append(QStringLiteral("the mail program took only %1 of %2 bytes of the message")
+                                 .arg(outcome.written)
+                                 .arg(message.size()));
+        lastResult_ = MAPI_E_FAILURE;
     }
-    lastResult_ = MapiResultFromExitCode(outcome.exitCode);
-    return lastResult_ == SUCCESS_SUCCESS;
+    const QString said = firstLine(programMessage_);
+    if (!said.isEmpty()) failureNotes_.append(said);
+    return false;
 }
 
 void SimpleMapi::Logoff()

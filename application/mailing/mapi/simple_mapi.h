@@ -70,7 +70,10 @@ public:
     // Every attached file goes out; the lists are emptied whatever the result.
     bool Send(const QString& subject, const QString& text);
     void Logoff();
-    QString Error() const { return MapiResultText(lastResult_); }
+    // The text for the last result; after a failed run of the program, with
+    // what went wrong beside it (its first line of error output, a time-out,
+    // a message it did not take whole).
+    QString Error() const;
 
     int LastResult() const { return lastResult_; }
     bool HasSession() const { return !program_.isEmpty(); }
@@ -78,6 +81,9 @@ public:
     const QString& ProgramMessage() const { return programMessage_; }
     // Time the program may take for one message.
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
+    // The time-out of instances made from now on (tests shorten it).
+    static void SetDefaultTimeoutMs(int ms);
+    static int DefaultTimeoutMs();
 
     static QString DefaultProgram();
 
@@ -91,7 +97,8 @@ private:
     QStringList attachments_;
     int lastResult_ = SUCCESS_SUCCESS;
     QString programMessage_;
-    int timeoutMs_ = 120000;
+    QStringList failureNotes_;
+    int timeoutMs_;
 };
 
 }  // namespace karvolin::pellumo

@@ -3,7 +3,9 @@
 // program and the machine, one item per line. Passwords and other secrets
 // that an error message may carry (credentials in addresses, key=value
 // pairs, authorisation headers, SMTP AUTH arguments) are masked before the
-// text is shown or sent.
+// text is shown or sent, each to the end of its value (a quoted one to its
+// closing quote, any other to the end of the line), and so is every client
+// line that answers an SMTP 334 challenge, in the transcript forms.
 #include <QString>
 #include <exception>
 

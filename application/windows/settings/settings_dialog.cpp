@@ -19,6 +19,7 @@ using ::pellumo::platform::DataProtection;
 using ::pellumo::platform::DialogResult;
 namespace dr = ::pellumo::platform::drawing;
 namespace sl = settings::layout;
+namespace range = setting_ranges;
 
 namespace {
 
@@ -140,23 +141,23 @@ void SettingsDialog::BuildGeneralPage(QWidget* page)
     chkCheckDuplicate = sl::CheckBox(page, "chkCheckDuplicate", tr("Skip repeated addresses when sending starts"), 13,
                                      52, 260);
     chkRetryFail = sl::CheckBox(page, "chkRetryFail", tr("Retry failed after"), 13, 84, 135);
-    numRetryFail = sl::Number(page, "numRetryFail", 156, 84, 68, kMinimumInterval, 100);
+    numRetryFail = sl::Number(page, "numRetryFail", 156, 84, 68, range::RetryFail);
     unitLabel(page, 236, 88);
 
     auto* group = sl::Group(page, "grpLimitPerConn", QRect(5, 115, 487, 83));
     chkLimitPerConn = sl::CheckBox(group, "chkLimitPerConn", tr("Pause after this many messages:"), 8, 18, 244);
-    numLimitPerConn = sl::Number(group, "numLimitPerConn", 258, 21, 67, 0, 999999);
+    numLimitPerConn = sl::Number(group, "numLimitPerConn", 258, 21, 67, range::LimitPerConn);
     lblPerConnDelay = sl::Label(group, tr("for"), 27, 52);
-    numPerConnDelay = sl::Number(group, "numPerConnDelay", 63, 48, 68, 0, 999999);
+    numPerConnDelay = sl::Number(group, "numPerConnDelay", 63, 48, 68, range::PerConnDelay);
     lblPerConnDelayUnit = unitLabel(group, 135, 52);
 
     sl::Label(page, tr("Parallel deliveries, at most:"), 16, 209);
-    numMaxThreads = sl::Number(page, "numMaxThreads", 220, 204, 68, 1, 512);
+    numMaxThreads = sl::Number(page, "numMaxThreads", 220, 204, 68, range::MaxThreads);
     numMaxThreads->setValue(1);
     sl::Label(page, tr("threads"), 300, 208);
 
     chkAutoSave = sl::CheckBox(page, "chkAutoSave", tr("Auto-save:"), 16, 229, 104);
-    numAutoSaveInterval = sl::Number(page, "numAutoSaveInterval", 124, 233, 76, kMinimumInterval, 999999);
+    numAutoSaveInterval = sl::Number(page, "numAutoSaveInterval", 124, 233, 76, range::AutoSaveInterval);
     unitLabel(page, 208, 235);
 
     chkAutoSave->setToolTip(tr("Saves the open campaign profile at this interval."));
@@ -224,15 +225,16 @@ void SettingsDialog::OnLoad()
     }
     if (!loaded.Notices.isEmpty())
         MessageService::Warn(loaded.Notices.join(QLatin1Char('\n')), windowTitle(), this);
+    raisedRetry_ = loaded.WasRaised(QStringLiteral("RetryFail"));
+    raisedAutoSave_ = loaded.WasRaised(QStringLiteral("AutoSaveInterval"));
     ShowSettings();
     BannerCommandDialog::OnLoad();
 }
 
-bool SettingsDialog::ShowInterval(QSpinBox* box, int value, int maximum)
+bool SettingsDialog::ShowInterval(QSpinBox* box, int value, bool raised)
 {
-    const bool clamped = value < kMinimumInterval;
-    sl::ShowNumber(box, clamped ? kMinimumInterval : value, kMinimumInterval, maximum);
-    return clamped;
+    box->setValue(value);
+    return raised || value < box->minimum();
 }
 
 void SettingsDialog::UpdateIntervalHint(QLabel* hint, const QString& action, bool clamped)
@@ -252,11 +254,13 @@ void SettingsDialog::ShowSettings()
     const ClassSettings& s = classSettings;
     chkCheckDuplicate->setChecked(s.CheckDuplicate);
     chkRetryFail->setChecked(s.IfRetryFail);
-    const bool clampedRetry = ShowInterval(numRetryFail, s.RetryFail, 100);
+    // The numbers of the file are in their fields' ranges already (reading
+    // the file brings them in); the fields hold any other value to theirs.
+    const bool clampedRetry = ShowInterval(numRetryFail, s.RetryFail, raisedRetry_);
     chkLimitPerConn->setChecked(s.IfLimitPerConn);
-    sl::ShowNumber(numLimitPerConn, s.LimitPerConn, 0, 999999);
-    sl::ShowNumber(numPerConnDelay, s.PerConnDelay, 0, 999999);
-    numMaxThreads->setValue(std::clamp(s.MaxThreads, 1, 512));
+    numLimitPerConn->setValue(s.LimitPerConn);
+    numPerConnDelay->setValue(s.PerConnDelay);
+    numMaxThreads->setValue(s.MaxThreads);
     // Options of one choice: the last flag set in this order wins; with
     // none set the default option stands.
     const bool anyMode = s.IfSendDirect || s.IfSendMAPI || s.IfSMTP;
@@ -274,7 +278,7 @@ void SettingsDialog::ShowSettings()
     if (s.IfCreateDup)
         optCreateDup->setChecked(true);
     chkAutoSave->setChecked(s.IfAutoSave);
-    const bool clampedAutoSave = ShowInterval(numAutoSaveInterval, s.AutoSaveInterval, 999999);
+    const bool clampedAutoSave = ShowInterval(numAutoSaveInterval, s.AutoSaveInterval, raisedAutoSave_);
 
     UpdateIntervalHint(lblRetryHint, tr("retry"), clampedRetry);
     UpdateIntervalHint(lblAutoSaveHint, tr("save"), clampedAutoSave);
@@ -324,6 +328,7 @@ void SettingsDialog::RestoreDefaults()
 {
     classSettings = ClassSettings();
     machineOnlyDns_ = machineDns();
+    raisedRetry_ = raisedAutoSave_ = false;
     ShowSettings();
 }
 

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "foundation/widgets/ribbons/banner_command_dialog.h"
+#include "shell/ribbons/banner_command_dialog.h"
 #include "application/mailing/campaign/class_settings.h"
 #include "application/windows/settings/settings_layout.h"
 #include "platform/core/data_protection.h"
@@ -37,7 +37,8 @@ public:
 
     // The lowest accepted interval of the retry and auto-save timers: a
     // period of 0 would fire them without pause.
-    static constexpr int kMinimumInterval = 1;
+    static constexpr int kMinimumInterval = setting_ranges::RetryFail.Minimum;
+    static_assert(kMinimumInterval == setting_ranges::AutoSaveInterval.Minimum);
 
     // Controls. Page 1.
     QTabWidget* tabControl = nullptr;
@@ -91,7 +92,9 @@ private:
     void EditList(QStringList ClassSettings::*list, const QString& caption, const QString& description);
     void EditServers();
     // Shows an interval, raised to the minimum; true when it was raised.
-    bool ShowInterval(QSpinBox* box, int value, int maximum);
+    // Shows an interval; true when the file held one below the field's
+    // minimum (`raised` by the reading) or the value is below it.
+    bool ShowInterval(QSpinBox* box, int value, bool raised);
     void UpdateIntervalHint(QLabel* hint, const QString& action, bool clamped);
 
     QString settingsPath_;
@@ -99,6 +102,9 @@ private:
     // The machine's DNS servers that the reading put in front of the stored
     // list and that the file did not hold itself.
     QStringList machineOnlyDns_;
+    // The reading raised a stored interval to the minimum.
+    bool raisedRetry_ = false;
+    bool raisedAutoSave_ = false;
 };
 
 // The settings command's dialog step: one dialog, shown modally over owner

@@ -11,11 +11,17 @@
 #include <QRect>
 #include <QSpinBox>
 
+#include "application/mailing/campaign/class_settings.h"
+
 namespace karvolin::pellumo::settings::layout {
 
 QLabel* Label(QWidget* parent, const QString& text, int x, int y);
 QLineEdit* TextBox(QWidget* parent, const char* name, int x, int y, int width);
 QSpinBox* Number(QWidget* parent, const char* name, int x, int y, int width, int minimum, int maximum);
+inline QSpinBox* Number(QWidget* parent, const char* name, int x, int y, int width, SettingRange range)
+{
+    return Number(parent, name, x, y, width, range.Minimum, range.Maximum);
+}
 QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                     int height = 24);
 QRadioButton* Option(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height);
@@ -33,6 +39,10 @@ int EdgeShift(QGroupBox* group, int placeY);
 // value outside it widens the range for this value, so that it is shown
 // and kept as stored rather than changed without the user's doing.
 void ShowNumber(QSpinBox* box, int value, int minimum, int maximum);
+inline void ShowNumber(QSpinBox* box, int value, SettingRange range)
+{
+    ShowNumber(box, value, range.Minimum, range.Maximum);
+}
 
 void WhiteBackground(QWidget* w);
 // Selected rows keep their highlight when the list loses the focus.

@@ -89,7 +89,7 @@ void SmtpServerListDialog::BuildFieldPanel()
     sl::Label(p, tr("SMTP server address:"), 12, 12);
     txtHost = sl::TextBox(p, "txtHost", 144, 8, 140);
     sl::Label(p, tr("Port:"), 100, 40);
-    numPort = sl::Number(p, "numPort", 144, 36, 60, 0, 65535);
+    numPort = sl::Number(p, "numPort", 144, 36, 60, setting_ranges::Port);
 
     chkAuth = sl::CheckBox(p, "chkAuth", tr("Server requires authentication"), 20, 64, 188);
     grpAuth = sl::EdgeGroup(p, "grpAuth", chkAuth, QRect(12, 64, 284, 80));
@@ -103,7 +103,7 @@ void SmtpServerListDialog::BuildFieldPanel()
     chkAuth->raise();
 
     chkLimit = sl::CheckBox(p, "chkLimit", tr("Own limit per session:"), 20, 156, 208);
-    numPerSession = sl::Number(p, "numPerSession", 232, 160, 56, 0, 100);
+    numPerSession = sl::Number(p, "numPerSession", 232, 160, 56, setting_ranges::NrPerSession);
 
     chkSender = sl::CheckBox(p, "chkSender", tr("Send with a sender of this server's own"), 20, 184, 256);
     grpSender = sl::EdgeGroup(p, "grpSender", chkSender, QRect(16, 188, 278, 100));
@@ -175,7 +175,7 @@ void SmtpServerListDialog::ShowRecord(const SmtpServer& s)
     selected_ = -1;
     txtHost->setText(s.Host);
     // A stored number outside a field's range is shown and kept as it is.
-    sl::ShowNumber(numPort, s.Port, 0, 65535);
+    sl::ShowNumber(numPort, s.Port, setting_ranges::Port);
     chkAuth->setChecked(s.IfAuth);
     grpAuth->setEnabled(s.IfAuth);
     txtUser->setText(s.UserID);
@@ -184,7 +184,7 @@ void SmtpServerListDialog::ShowRecord(const SmtpServer& s)
                                         ? tr("saved for another account: type it again")
                                         : QString());
     chkLimit->setChecked(s.IfLimit);
-    sl::ShowNumber(numPerSession, s.NrPerSession, 0, 100);
+    sl::ShowNumber(numPerSession, s.NrPerSession, setting_ranges::NrPerSession);
     chkSender->setChecked(s.IfSpecifySender);
     txtSenderEmail->setText(s.SenderEmail);
     txtSenderName->setText(s.SenderName);

@@ -65,13 +65,15 @@ TEST(Settings, ReadsTheOriginalLayout)
     const ClassSettings& s = *r.Settings;
     EXPECT_FALSE(s.CheckDuplicate);
     EXPECT_TRUE(s.IfRetryFail);
-    EXPECT_EQ(s.RetryFail, 300);
+    EXPECT_EQ(s.RetryFail, 100);  // 300 in the file: above the dialog's range
     EXPECT_TRUE(s.IfSMTP);
     EXPECT_FALSE(s.IfSendDirect);
     EXPECT_TRUE(s.IfCreateDup);
     EXPECT_FALSE(s.IfReplaceDup);
-    EXPECT_EQ(s.MaxThreads, 0);
+    EXPECT_EQ(s.MaxThreads, 1);  // 0 in the file
     EXPECT_EQ(s.EffectiveMaxThreads(), 1);
+    EXPECT_EQ(r.AdjustedText().toStdString(), "Settings outside their ranges: RetryFail 300 is used as 100, "
+                                              "MaxThreads 0 is used as 1, AutoSaveInterval 0 is used as 1.");
     EXPECT_EQ(s.EmailBlackList, QStringList({"spam@example.com", "abuse@example.com"}));
     EXPECT_EQ(s.NoSendList, QStringList({"boss@example.com"}));
     EXPECT_EQ(s.NameBlackList, QStringList({"postmaster"}));
@@ -140,7 +142,8 @@ TEST(Settings, RoundTripProtectsPasswordsAndKeepsTheDnsListFromGrowing)
     const ClassSettings& s = *back.Settings;
     EXPECT_EQ(s.DNS, QStringList({"192.0.2.53", "192.0.2.1", "192.0.2.2"}));
     EXPECT_EQ(s.SMTPServerList[0].Password, "clear-secret");
-    EXPECT_EQ(s.RetryFail, 300);
+    EXPECT_EQ(s.RetryFail, 100);
+    EXPECT_TRUE(back.Adjusted.isEmpty());  // the clamped values were saved
     EXPECT_EQ(s.EmailBlackList, first.Settings->EmailBlackList);
     EXPECT_EQ(s.SMTPServerList[1].Host, "backup.example.org");
 }
@@ -194,6 +197,63 @@ TEST(Settings, IntervalsAreClampedInSixtyFourBits)
     EXPECT_EQ(s.AutoSaveIntervalMs(), 1000);
     EXPECT_EQ(s.RetryFailMs(), INT_MAX);
     EXPECT_EQ(s.PerConnDelayMs(), 1000);
+}
+
+TEST(Settings, NumbersOfTheFileAreBroughtIntoTheDialogsRanges)
+{
+    SettingsEnv env;
+    struct Case {
+        const char* element;
+        const char* stored;
+        int used;
+        int ClassSettings::*field;
+    };
+    const Case cases[] = {
+        {"MaxThreads", "2147483647", 512, &ClassSettings::MaxThreads},
+        {"MaxThreads", "-2147483648", 1, &ClassSettings::MaxThreads},
+        {"MaxThreads", "512", 512, &ClassSettings::MaxThreads},
+        {"RetryFail", "0", 1, &ClassSettings::RetryFail},
+        {"RetryFail", "101", 100, &ClassSettings::RetryFail},
+        {"RetryFail", "100", 100, &ClassSettings::RetryFail},
+        {"LimitPerConn", "-1", 0, &ClassSettings::LimitPerConn},
+        {"LimitPerConn", "1000000", 999999, &ClassSettings::LimitPerConn},
+        {"PerConnDelay", "-7", 0, &ClassSettings::PerConnDelay},
+        {"PerConnDelay", "2000000000", 999999, &ClassSettings::PerConnDelay},
+        {"AutoSaveInterval", "0", 1, &ClassSettings::AutoSaveInterval},
+        {"AutoSaveInterval", "999999", 999999, &ClassSettings::AutoSaveInterval},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(env.path, QStringLiteral("<Settings><%1>%2</%1></Settings>").arg(c.element, c.stored).toUtf8());
+        auto r = SettingsFile::Load(env.path, env.protection);
+        ASSERT_EQ(r.FileStatus, SettingsFile::Status::Ok) << r.Message.toStdString();
+        EXPECT_EQ(r.Settings.get()->*c.field, c.used) << c.element << " " << c.stored;
+        const bool changed = QString::number(c.used) != c.stored;
+        EXPECT_EQ(r.Adjusted.size(), changed ? 1 : 0) << c.element << " " << c.stored;
+        if (changed)
+            EXPECT_EQ(r.AdjustedText(), QStringLiteral("Settings outside their ranges: %1 %2 is used as %3.")
+                                            .arg(c.element, c.stored)
+                                            .arg(c.used));
+        EXPECT_EQ(r.WasRaised(c.element), c.used > QString(c.stored).toLongLong()) << c.element;
+    }
+    // The relay servers' numbers as their dialog's fields, named by position.
+    WriteBytes(env.path, "<Settings><MaxThreads>3000</MaxThreads>"
+                         "<SMTPServers><Host>a</Host><Port>70000</Port><NrPerSession>100</NrPerSession></SMTPServers>"
+                         "<SMTPServers><Host>b</Host><Port>-1</Port><NrPerSession>5000</NrPerSession></SMTPServers>"
+                         "</Settings>");
+    auto r = SettingsFile::Load(env.path, env.protection);
+    ASSERT_TRUE(r.Usable());
+    EXPECT_EQ(r.Settings->MaxThreads, 512);
+    EXPECT_EQ(r.Settings->SMTPServerList[0].Port, 65535);
+    EXPECT_EQ(r.Settings->SMTPServerList[0].NrPerSession, 100);
+    EXPECT_EQ(r.Settings->SMTPServerList[1].Port, 0);
+    EXPECT_EQ(r.Settings->SMTPServerList[1].NrPerSession, 100);
+    EXPECT_EQ(r.AdjustedText(), "Settings outside their ranges: MaxThreads 3000 is used as 512, "
+                                "SMTPServers[1].Port 70000 is used as 65535, SMTPServers[2].Port -1 is used as 0, "
+                                "SMTPServers[2].NrPerSession 5000 is used as 100.");
+    // A record made in code is held to the same top.
+    ClassSettings s;
+    s.MaxThreads = 3000;
+    EXPECT_EQ(s.EffectiveMaxThreads(), 512);
 }
 
 TEST(Settings, AnUnreadableFileIsReportedKeptAndCopiedAside)

@@ -10,7 +10,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCryptographicHash>
 #include <QSet>
+
+#include <cerrno>
+#include <csignal>
+#include <random>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -29,14 +35,18 @@ public:
         qputenv("FAKE_SENDMAIL_DIR", QByteArray::fromStdString(dir.path()));
         qunsetenv("FAKE_SENDMAIL_EXIT");
         qunsetenv("FAKE_SENDMAIL_SLEEP");
-        qunsetenv("FAKE_SENDMAIL_NOREAD");
+        unsetAll();
     }
     ~FixtureProgram()
     {
         qunsetenv("PELLUMO_SENDMAIL");
-        qunsetenv("FAKE_SENDMAIL_EXIT");
-        qunsetenv("FAKE_SENDMAIL_SLEEP");
-        qunsetenv("FAKE_SENDMAIL_NOREAD");
+        unsetAll();
+    }
+    static void unsetAll()
+    {
+        for (const char* name : {"FAKE_SENDMAIL_EXIT", "FAKE_SENDMAIL_SLEEP", "FAKE_SENDMAIL_NOREAD",
+                                 "FAKE_SENDMAIL_STDERR", "FAKE_SENDMAIL_MODE"})
+            qunsetenv(name);
     }
     int runs() const
     {
@@ -182,28 +192,110 @@ TEST(SimpleMapi, PipesTheComposedMessageWithRecipientsAfterTheOptionEnd)
     EXPECT_EQ(mapi.LastResult(), MAPI_E_INVALID_RECIPS);
 }
 
-TEST(SimpleMapi, AProgramThatHangsOrStopsReadingIsAFailure)
+// Whether a process is gone (a zombie waiting for its reaper counts as gone).
+bool processGone(pid_t pid)
+{
+    if (::kill(pid, 0) != 0) return errno == ESRCH;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close > 0 && text.mid(close + 2, 1) == "Z";
+}
+
+bool waitGone(pid_t pid)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (processGone(pid)) return true;
+        ::usleep(10000);
+    }
+    return false;
+}
+
+// A message of the size that once arrived cut short, with a file of known bytes.
+struct BigMessage {
+    BigMessage()
+    {
+        std::mt19937 random(17);
+        std::string bytes(2737630, '\0');
+        for (char& c : bytes) c = char(random());
+        path = QString::fromStdString(files.write("big.bin", bytes));
+        sha256 = QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+    }
+    pellumo::testing::TempDir files;
+    QString path;
+    std::string sha256;
+};
+
+TEST(SimpleMapi, TheExitStatusAndTheWholeMessageDecide)
 {
     FixtureProgram fixture;
-    {
-        qputenv("FAKE_SENDMAIL_SLEEP", "30");
+    BigMessage big;
+    const struct {
+        const char* name;
+        const char* mode;
+        const char* exitCode;
+        bool noRead;
+        const char* stderrText;
+        int timeoutMs;
+        int expected;
+        const char* errorHas;  // in Error(), beside the result text
+    } cases[] = {
+        // Its error output closes at once; the message still goes whole.
+        {"closes its error output", "close-stderr", "0", false, "", 20000, SUCCESS_SUCCESS, nullptr},
+        // A child holds the error output long after the program ended.
+        {"leaves a background child", "background", "0", false, "", 20000, SUCCESS_SUCCESS, nullptr},
+        {"ends without reading, status 0", "", "0", true, "", 20000, MAPI_E_FAILURE, "took only "},
+        {"ends without reading, status 75", "", "75", true, "", 20000, MAPI_E_NETWORK_FAILURE, ""},
+        {"first line of its error output", "", "69", false,
+         "\nsendmail: cannot connect to relay.test\x1b[31m, port 25\nsecond line\n", 20000, MAPI_E_NETWORK_FAILURE,
+         "(sendmail: cannot connect to relay.test [31m, port 25)"},
+        {"hangs", "hang", "0", false, "sendmail: the queue is locked\n", 700, MAPI_E_FAILURE,
+         "did not finish within 0.7 s and was ended; sendmail: the queue is locked)"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        FixtureProgram::unsetAll();
+        qputenv("FAKE_SENDMAIL_MODE", c.mode);
+        qputenv("FAKE_SENDMAIL_EXIT", c.exitCode);
+        qputenv("FAKE_SENDMAIL_STDERR", c.stderrText);
+        if (c.noRead) qputenv("FAKE_SENDMAIL_NOREAD", "1");
         SimpleMapi mapi;
-        mapi.setTimeoutMs(300);
+        mapi.setTimeoutMs(c.timeoutMs);
         ASSERT_TRUE(mapi.Logon());
         mapi.AddRecipient(QString(), QStringLiteral("a@a.test"), false);
-        EXPECT_FALSE(mapi.Send(QStringLiteral("s"), QStringLiteral("t")));
-        EXPECT_EQ(mapi.LastResult(), MAPI_E_FAILURE);
-        qunsetenv("FAKE_SENDMAIL_SLEEP");
+        mapi.Attach(big.path);
+        EXPECT_EQ(mapi.Send(QStringLiteral("s"), QStringLiteral("t")), c.expected == SUCCESS_SUCCESS) << c.name;
+        EXPECT_EQ(mapi.LastResult(), c.expected) << c.name << ": " << mapi.Error().toStdString();
+        ++run;
+        if (c.expected == SUCCESS_SUCCESS) {
+            EXPECT_EQ(mapi.Error(), MapiResultText(SUCCESS_SUCCESS)) << c.name;
+            const auto check = pellumo::testing::checkMime(fixture.message(run), "none");
+            ASSERT_TRUE(check.ran) << check.error;
+            EXPECT_EQ(check.number("defects.count"), 0) << c.name;
+            EXPECT_EQ(check.number("leaves.1.size"), 2737630) << c.name;
+            EXPECT_EQ(check.text("leaves.1.sha256"), big.sha256) << c.name;
+        } else {
+            EXPECT_TRUE(mapi.Error().startsWith(MapiResultText(c.expected))) << c.name;
+            EXPECT_TRUE(mapi.Error().contains(QString::fromUtf8(c.errorHas))) << c.name << ": " << mapi.Error().toStdString();
+            EXPECT_FALSE(mapi.Error().contains(QStringLiteral("second line"))) << c.name;
+        }
+        // A child the program started: ended with it on the time-out, else
+        // left to finish (and ended here).
+        QFile childFile(QString::fromStdString(fixture.dir.file(QStringLiteral("%1.child").arg(run, 4, 10, QLatin1Char('0')).toStdString())));
+        if (childFile.open(QIODevice::ReadOnly)) {
+            const pid_t child = pid_t(childFile.readAll().toInt());
+            ASSERT_GT(child, 1);
+            if (c.timeoutMs < 1000) {
+                EXPECT_TRUE(waitGone(child)) << c.name << ": the program's child outlived the time-out";
+            } else {
+                EXPECT_FALSE(processGone(child)) << c.name;
+                ::kill(child, SIGKILL);
+            }
+        }
+        mapi.Logoff();
     }
-    {
-        qputenv("FAKE_SENDMAIL_NOREAD", "1");
-        qputenv("FAKE_SENDMAIL_EXIT", "75");
-        SimpleMapi mapi;
-        ASSERT_TRUE(mapi.Logon());
-        mapi.AddRecipient(QString(), QStringLiteral("a@a.test"), false);
-        EXPECT_FALSE(mapi.Send(QStringLiteral("s"), QString(8 << 20, QLatin1Char('x'))));
-        EXPECT_EQ(mapi.LastResult(), MAPI_E_NETWORK_FAILURE);
-    }
+    EXPECT_EQ(fixture.runs(), run);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "application/windows/error_report/error_report_details.h"
 #include "application/windows/error_report/error_report_form.h"
 #include "application/windows/error_report/error_report_settings.h"
+#include "transport/net/session_log_writer.h"
 #include "tests/support/loopback.h"
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
@@ -114,41 +115,144 @@ TEST_F(ErrorReportTest, DetailsNameTheErrorProgramAndMachine) {
 struct SecretCase {
     const char* name;
     const char* text;
-    const char* secret;  // must be gone
-    const char* kept;    // must stay
+    const char* secrets;  // "|"-separated, each must be gone
+    const char* kept;     // "|"-separated, each must stay
 };
+
+std::vector<std::string> splitBars(const char* text) {
+    std::vector<std::string> out;
+    std::string part;
+    for (const char* p = text; ; ++p) {
+        if (*p == '|' || *p == '\0') {
+            out.push_back(part);
+            part.clear();
+            if (*p == '\0')
+                break;
+        } else {
+            part += *p;
+        }
+    }
+    return out;
+}
 
 class ErrorReportSecrets : public ::testing::TestWithParam<SecretCase> {};
 
-TEST_P(ErrorReportSecrets, SecretsAreMaskedContextStays) {
+TEST_P(ErrorReportSecrets, SecretsAreMaskedWholeContextStays) {
     const SecretCase& c = GetParam();
-    const QString out = ErrorReportDetails::RemoveSecrets(QString::fromUtf8(c.text));
-    EXPECT_THAT(out.toStdString(), Not(HasSubstr(c.secret))) << out.toStdString();
-    EXPECT_THAT(out.toStdString(), HasSubstr(c.kept)) << out.toStdString();
+    const std::string out = ErrorReportDetails::RemoveSecrets(QString::fromUtf8(c.text)).toStdString();
+    for (const std::string& secret : splitBars(c.secrets))
+        EXPECT_THAT(out, Not(HasSubstr(secret))) << out;
+    for (const std::string& kept : splitBars(c.kept))
+        EXPECT_THAT(out, HasSubstr(kept)) << out;
 }
 
+// The forms a secret comes in, and every form in which the program or a
+// transcript writes an SMTP dialogue.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ErrorReportSecrets,
     ::testing::Values(
         SecretCase{"UrlCredentials", "cannot reach smtp://mailer:s3cr3t!x@relay.example:587/", "s3cr3t",
                    "mailer:***@relay.example:587"},
-        SecretCase{"KeyValue", "login failed (user=ann, password=Tr0ub4dor&3)", "Tr0ub4dor", "user=ann"},
-        SecretCase{"QuotedColon", "config: {\"api_key\": \"AKIA-123-XYZ\"}", "AKIA-123", "api_key"},
-        SecretCase{"SecretIs", "the secret is hunter2 here", "hunter2", "here"},
+        SecretCase{"UrlPasswordWithAt", "relay smtp://mailer:p@ss@w0rd@relay.example:587 refused", "p@ss|ss@w0rd|w0rd",
+                   "smtp://mailer:***@relay.example:587 refused"},
+        SecretCase{"UrlPasswordWithPathCharacters", "smtp://u:p@ss/w#rd?@relay.example:25/x done", "ss/w|w#rd",
+                   "smtp://u:***@relay.example:25/x done"},
+        SecretCase{"UrlPasswordWithASlash", "imap://u:pa/ss@relay.example", "pa/ss", "u:***@relay.example"},
+        SecretCase{"UrlWithoutPassword", "see http://relay.example:8080/status now", "\x01",
+                   "http://relay.example:8080/status now"},
+        SecretCase{"KeyValue", "login failed (user=ann, password=Tr0ub4dor&3)", "Tr0ub4dor|&3", "user=ann"},
+        SecretCase{"KeyValueWithAmpersand", "password=Tr0ub4dor&3xyz", "Tr0ub4dor|&3xyz", "password=***"},
+        SecretCase{"KeyValueWithSemicolons", "Server=relay;User Id=ann;Password=abc;def;ghi\nnext line", "abc|def;ghi",
+                   "Server=relay;User Id=ann;Password=***|next line"},
+        SecretCase{"KeyValueWithSpaces", "passphrase: correct horse battery staple\nHost: x", "horse|battery staple",
+                   "passphrase: ***|Host: x"},
+        SecretCase{"QuotedColon", "config: {\"api_key\": \"AKIA-123-XYZ\"}", "AKIA-123", "\"api_key\": \"***\"}"},
+        SecretCase{"QuotedWithBlanksAndEscapes", "{\"password\": \"a \\\"b\\\" c;d\", \"user\": \"ann\"}",
+                   "\\\"b|c;d", "\"password\": \"***\"|\"user\": \"ann\""},
+        SecretCase{"SingleQuoted", "token='abc def' rest", "abc def", "token='***' rest"},
+        SecretCase{"UnclosedQuote", "password=\"abc def\nnext", "abc|def", "next"},
+        SecretCase{"SecretIs", "the secret is hunter2 here\nnext", "hunter2|here", "the secret is ***|next"},
         SecretCase{"XmlElement", "bad line <Password>pa55word</Password> in Settings.xml", "pa55word",
-                   "in Settings.xml"},
+                   "<Password>***</Password> in Settings.xml"},
+        SecretCase{"XmlElementHoldingAngles", "<Password>ab<cd ef</Password> rest", "ab<cd|cd ef",
+                   "<Password>***</Password> rest"},
+        SecretCase{"XmlElementWithAttributes", "<ApiToken kind=\"x\">t0k3n</apitoken>", "t0k3n", "***</apitoken>"},
+        SecretCase{"XmlElementNotClosed", "<Password>abc def\nnext", "abc|def", "<Password>***|next"},
         SecretCase{"AuthHeader", "sent:\nAuthorization: Basic YW5uOnRvcHNlY3JldA==\nHost: x", "YW5uOnRvcHNlY3JldA",
                    "Host: x"},
+        SecretCase{"ProxyAuthHeader", "Proxy-Authorization: Digest user=\"a\", response=\"9f\"", "9f|user",
+                   "Proxy-Authorization: ***"},
         SecretCase{"SmtpAuthPlain", "C: AUTH PLAIN AGFubgB0b3BzZWNyZXQ=\nS: 535 5.7.8 failed", "AGFubgB0b3BzZWNyZXQ",
                    "535 5.7.8 failed"},
-        SecretCase{"SmtpChallenge", "S: 334 UGFzc3dvcmQ6\nC: dG9wc2VjcmV0\nS: 235 ok", "dG9wc2VjcmV0", "235 ok"},
+        SecretCase{"SmtpAuthPlainInTheTranscript",
+                   "[session #2] peer 127.0.0.1:2525 >>> AUTH PLAIN AGFubgB0b3BzZWNyZXQ=\r\n"
+                   "[session #2] peer 127.0.0.1:2525 <<< 235 2.7.0 ok\r\n",
+                   "AGFubgB0b3BzZWNyZXQ", ">>> AUTH PLAIN ***\r\n|<<< 235 2.7.0 ok"},
+        SecretCase{"SmtpChallenge", "S: 334 UGFzc3dvcmQ6\nC: dG9wc2VjcmV0\nS: 235 ok", "dG9wc2VjcmV0",
+                   "C: ***|S: 235 ok"},
+        SecretCase{"ChallengesInTheTranscript",
+                   "[session #1] peer 127.0.0.1:2525 <<< 334 VXNlcm5hbWU6\r\n"
+                   "[session #1] peer 127.0.0.1:2525 >>> YW5uQGV4YW1wbGUub3Jn\r\n"
+                   "[session #1] peer 127.0.0.1:2525 <<< 334 UGFzc3dvcmQ6\r\n"
+                   "[session #1] peer 127.0.0.1:2525 *** a note between\r\n"
+                   "[session #1] peer 127.0.0.1:2525 >>> dG9wc2VjcmV0\r\n"
+                   "[session #1] peer 127.0.0.1:2525 <<< 235 2.7.0 ok\r\n"
+                   "[session #1] peer 127.0.0.1:2525 >>> MAIL FROM:<a@b.test>\r\n",
+                   "YW5uQGV4YW1wbGUub3Jn|dG9wc2VjcmV0",
+                   "<<< 334 UGFzc3dvcmQ6|peer 127.0.0.1:2525 >>> ***\r\n|>>> MAIL FROM:<a@b.test>"},
+        SecretCase{"ChallengesOfTwoSessions",
+                   "[session #1] peer (not connected) <<< 334 VXNlcm5hbWU6\n"
+                   "[session #2] peer 127.0.0.2:25 >>> MAIL FROM:<a@b.test>\n"
+                   "[session #1] peer (not connected) >>> YW5u\n",
+                   "YW5u", "[session #2] peer 127.0.0.2:25 >>> MAIL FROM:<a@b.test>"},
+        SecretCase{"ChallengesWithArrows", "<<< 334 VXNlcm5hbWU6\n>>> YW5u\n<<< 334 UGFzc3dvcmQ6\n>>> c2VjcmV0\n<<< 235 ok",
+                   "YW5u|c2VjcmV0", "<<< 235 ok"},
+        SecretCase{"ChallengesWithOneArrow", "< 334 VXNlcm5hbWU6\n> YW5u\n< 250 ok\n> QUIT", "YW5u", "> QUIT"},
+        SecretCase{"ChallengesServerClient", "server: 334 VXNlcm5hbWU6\nclient: YW5u\nserver: 235 ok", "YW5u",
+                   "server: 235 ok"},
+        SecretCase{"BareChallenges", "334 VXNlcm5hbWU6\nYW5u\n334 UGFzc3dvcmQ6\nc2VjcmV0\n235 ok", "YW5u|c2VjcmV0",
+                   "235 ok"},
+        SecretCase{"MultiLineChallenge", "S: 334-first\nS: 334 second\nC: c2VjcmV0\nS: 235 ok\nC: QUIT", "c2VjcmV0",
+                   "C: QUIT"},
         SecretCase{"PlainTextStays", "The password was wrong for relay 2", "\x01", "The password was wrong"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The transcript exactly as the program's transcript writer writes it.
+TEST(ErrorReportTranscript, AnswersToChallengesAreMaskedInTheProgramsOwnTranscript) {
+    std::string text;
+    ostrelan::net::SessionLogWriter log([] { return std::string("127.0.0.1:2525"); },
+                                        [&text](auto&, const ostrelan::net::LogTextEventArgs& e) { text = e.Text; });
+    log.SetSessionID("7");
+    log.AddReceived("220 relay ready\r\n");
+    log.AddSent("AUTH LOGIN\r\n");
+    log.AddReceived("334 VXNlcm5hbWU6\r\n");
+    log.AddSent("YW5uQGV4YW1wbGUub3Jn\r\n");
+    log.AddReceived("334 UGFzc3dvcmQ6\r\n");
+    log.AddSent("dG9wc2VjcmV0\r\n");
+    log.AddReceived("235 2.7.0 Authentication successful\r\n");
+    log.AddSent("MAIL FROM:<ann@example.org>\r\n");
+    log.Flush();
+    ASSERT_THAT(text, HasSubstr("dG9wc2VjcmV0"));
+    const std::string out = ErrorReportDetails::RemoveSecrets(QString::fromStdString(text)).toStdString();
+    EXPECT_THAT(out, Not(HasSubstr("YW5uQGV4YW1wbGUub3Jn")));
+    EXPECT_THAT(out, Not(HasSubstr("dG9wc2VjcmV0")));
+    EXPECT_THAT(out, HasSubstr("[session #7] peer 127.0.0.1:2525 >>> ***\r\n"));
+    EXPECT_THAT(out, HasSubstr(">>> MAIL FROM:<ann@example.org>"));
+    EXPECT_THAT(out, HasSubstr("<<< 235 2.7.0 Authentication successful"));
+    // Nothing but the two answers changed.
+    EXPECT_EQ(QString::fromStdString(out).count(QStringLiteral("***")), 2);
+}
+
 TEST_F(ErrorReportTest, DetailsShownHoldNoSecretFromTheError) {
-    ErrorReportForm form(failure("relay smtp://ann:topsecret@127.0.0.1:2525 refused password=topsecret"));
+    ErrorReportForm form(failure("relay smtp://ann:topsecret@127.0.0.1:2525 refused password=topsecret\n"
+                                 "relay smtp://ann:top@secret@127.0.0.1:2525 refused password=top secret;x\n"
+                                 "[session #1] peer 127.0.0.1:2525 <<< 334 UGFzc3dvcmQ6\r\n"
+                                 "[session #1] peer 127.0.0.1:2525 >>> dG9wc2VjcmV0\r\n"));
     form.show();
-    EXPECT_THAT(form.uxDetails->toPlainText().toStdString(), Not(HasSubstr("topsecret")));
+    const std::string details = form.uxDetails->toPlainText().toStdString();
+    for (const char* secret : {"topsecret", "secret@", "secret;x", ";x", "dG9wc2VjcmV0"})
+        EXPECT_THAT(details, Not(HasSubstr(secret))) << details;
+    EXPECT_THAT(details, HasSubstr("<<< 334 UGFzc3dvcmQ6"));
     form.uxCloseApplication->setChecked(false);
     form.close();
 }

@@ -7,6 +7,7 @@
 #include "application/mailing/campaign/attachment_list_model.h"
 #include "application/mailing/campaign/recipient_list_model.h"
 #include "application/mailing/viewmodel/mailing_view_model.h"
+#include "application/windows/main/log_list_model.h"
 #include "foundation/framework/service_registry.h"
 #include "foundation/viewmodel/component_command_manager.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QToolButton>
+#include <QTreeView>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -106,6 +108,16 @@ protected:
     }
 
     windows::ComponentCommandManager& Commands() { return *form->CommandManager(); }
+
+    // The window's log, one entry per line.
+    QStringList LogLines() const
+    {
+        QStringList out;
+        auto* log = qobject_cast<LogListModel*>(form->lvLog->model());
+        for (int i = 0; log && i < log->Count(); ++i)
+            out << log->Text(i);
+        return out;
+    }
 
     int AddRow(const QString& email, bool checked = true, const QString& status = {}, int image = 0)
     {
