@@ -1,12 +1,15 @@
 // Recipient import against Python's csv module on the same files.
 //
-// Writes a 1,000,000-row comma-separated file and a 1,000,000-line address
-// list, imports each into the recipient model in a child process of its own
-// (so that every figure has its own peak memory), reads the same files with
-// Python's csv module into a list of rows, and prints rows per second, the
-// ratio and the memory per recipient.
+// For each size (default 100,000, 1,000,000 and 5,000,000 rows) writes a
+// comma-separated file and an address list, imports each into the recipient
+// model in a child process of its own (so that every figure has its own peak
+// memory), reads the same file with Python's csv module into a list of rows,
+// in turn, `runs` times, and prints rows per second and the ratio of each
+// pair with their minimum, median and maximum, and the machine's load.
 //
-//   bench_import [rows] [folder]
+//   bench_import [rows ...] [--runs N] [--folder DIR]
+//   bench_import [--folder DIR] --write ROWS       (only the input files)
+//   bench_import --import csv|list|xml FILE [times] (only the import, for a profiler)
 #include "application/mailing/campaign/recipient_import.h"
 #include "application/mailing/campaign/recipient_list_model.h"
 
@@ -16,9 +19,11 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,35 +148,83 @@ Figures pythonCsv(const QString& path)
     return f;
 }
 
-void report(const char* what, const Figures& ours, const Figures& py)
+double loadAverage()
 {
-    const double oursRate = ours.rows / ours.seconds;
-    const double pyRate = py.rows / py.seconds;
-    const double perRow = ours.rows ? double(ours.peakKb - ours.baseKb) * 1024.0 / double(ours.rows) : 0;
-    const double pyPerRow = py.rows ? double(py.peakKb - py.baseKb) * 1024.0 / double(py.rows) : 0;
+    double l = 0;
+    FILE* f = std::fopen("/proc/loadavg", "r");
+    if (f) {
+        if (std::fscanf(f, "%lf", &l) != 1)
+            l = 0;
+        std::fclose(f);
+    }
+    return l;
+}
+
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread spreadOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    if (v.empty())
+        return {};
+    return {v.front(), v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2, v.back()};
+}
+
+// Paired runs of one format at one size: ours, then Python, `runs` times.
+void measure(const char* what, const QString& path, RecipientFileFormat format, int runs)
+{
+    std::vector<double> ratios, ours, python, perRow;
     std::printf("%s\n", what);
-    std::printf("  recipient model : %8ld rows in %6.3f s = %10.0f rows/s, peak +%6ld MB = %5.0f bytes/recipient\n",
-                ours.rows, ours.seconds, oursRate, (ours.peakKb - ours.baseKb) / 1024, perRow);
-    std::printf("  python csv      : %8ld rows in %6.3f s = %10.0f rows/s, peak +%6ld MB = %5.0f bytes/row\n", py.rows,
-                py.seconds, pyRate, (py.peakKb - py.baseKb) / 1024, pyPerRow);
-    std::printf("  ratio           : %.2f x Python's speed (goal >= 3), %s 200 bytes per recipient\n",
-                oursRate / pyRate, perRow < 200 ? "under" : "OVER");
+    for (int r = 0; r < runs; ++r) {
+        const Figures a = importFile(path, format);
+        const Figures b = pythonCsv(path);
+        const double aRate = a.rows / a.seconds;
+        const double bRate = b.rows / b.seconds;
+        ratios.push_back(aRate / bRate);
+        ours.push_back(aRate);
+        python.push_back(bRate);
+        perRow.push_back(a.rows ? double(a.peakKb - a.baseKb) * 1024.0 / double(a.rows) : 0);
+        std::printf("  run %d: recipient model %ld rows in %.3f s, python csv %ld rows in %.3f s, ratio %.2f\n", r + 1,
+                    a.rows, a.seconds, b.rows, b.seconds, aRate / bRate);
+    }
+    const Spread q = spreadOf(ratios), o = spreadOf(ours), p = spreadOf(python), m = spreadOf(perRow);
+    std::printf("  recipient model : %10.0f / %10.0f / %10.0f rows/s (min/median/max), %4.0f bytes/recipient\n",
+                o.min, o.median, o.max, m.median);
+    std::printf("  python csv      : %10.0f / %10.0f / %10.0f rows/s\n", p.min, p.median, p.max);
+    std::printf("  ratio           : %.2f / %.2f / %.2f x Python's speed (goal >= 3)%s\n", q.min, q.median, q.max,
+                q.min >= 3 ? "" : "  MISSED");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const long rows = argc > 1 ? std::atol(argv[1]) : 1000000;
-    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath();
-    const QString csv = folder + QStringLiteral("/pellumo-bench-recipients.csv");
-    const QString list = folder + QStringLiteral("/pellumo-bench-addresses.txt");
-    writeFiles(csv, list, rows);
-    // "profile": only the two imports, in this process (for a profiler).
-    if (argc > 3 && std::string(argv[3]) == "profile") {
-        for (int i = 0; i < 3; ++i) {
-            for (const auto& [path, format] : {std::pair{csv, RecipientFileFormat::CommaSeparated},
-                                               std::pair{list, RecipientFileFormat::PlainList}}) {
+    std::vector<long> sizes;
+    int runs = 3;
+    QString folder = QDir::tempPath();
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--folder" && i + 1 < argc) {
+            folder = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == "--write" && i + 1 < argc) {
+            // Only the input files, kept (for a profiler).
+            const long rows = std::atol(argv[++i]);
+            writeFiles(folder + QStringLiteral("/pellumo-bench-recipients.csv"),
+                       folder + QStringLiteral("/pellumo-bench-addresses.txt"), rows);
+            return 0;
+        } else if (a == "--import" && i + 2 < argc) {
+            // Only the import of one file, in this process, a few times.
+            const std::string kind = argv[i + 1];
+            const RecipientFileFormat format = kind == "list" ? RecipientFileFormat::PlainList
+                                               : kind == "xml" ? RecipientFileFormat::ExternalData
+                                                               : RecipientFileFormat::CommaSeparated;
+            const QString path = QString::fromLocal8Bit(argv[i + 2]);
+            const int times = i + 3 < argc ? std::atoi(argv[i + 3]) : 3;
+            for (int k = 0; k < times; ++k) {
                 RecipientListModel model;
                 EmailIndex index;
                 QElapsedTimer t;
@@ -179,14 +232,24 @@ int main(int argc, char** argv)
                 RecipientImport(model, index, DuplicateRules{}, format, {path}).RunAll();
                 std::printf("%lld rows %.3f s\n", qlonglong(model.rowCount()), double(t.nsecsElapsed()) / 1e9);
             }
+            return 0;
+        } else {
+            sizes.push_back(std::atol(argv[i]));
         }
-        return 0;
     }
-    std::printf("input: %ld rows; %lld bytes comma-separated, %lld bytes address list\n", rows,
-                qlonglong(QFile(csv).size()), qlonglong(QFile(list).size()));
-    report("comma-separated (address, name, company, memo)", importFile(csv, RecipientFileFormat::CommaSeparated),
-           pythonCsv(csv));
-    report("address list (one per line)", importFile(list, RecipientFileFormat::PlainList), pythonCsv(list));
+    if (sizes.empty())
+        sizes = {100000, 1000000, 5000000};
+    const QString csv = folder + QStringLiteral("/pellumo-bench-recipients.csv");
+    const QString list = folder + QStringLiteral("/pellumo-bench-addresses.txt");
+    for (long rows : sizes) {
+        writeFiles(csv, list, rows);
+        std::printf("input: %ld rows; %lld bytes comma-separated, %lld bytes address list; load average %.1f\n", rows,
+                    qlonglong(QFile(csv).size()), qlonglong(QFile(list).size()), loadAverage());
+        measure("comma-separated (address, name, company, memo)", csv, RecipientFileFormat::CommaSeparated, runs);
+        measure("address list (one per line)", list, RecipientFileFormat::PlainList, runs);
+        std::printf("load average after: %.1f\n\n", loadAverage());
+        std::fflush(stdout);
+    }
     QFile::remove(csv);
     QFile::remove(list);
     return 0;

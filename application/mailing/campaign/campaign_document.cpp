@@ -306,10 +306,10 @@ int CampaignDocument::ReadFile(const QString& path, RecipientFileFormat format)
         readError_ = job.ErrorMessage();
         window_.AppendLog(readError_);
         if (format == RecipientFileFormat::ExternalData) {
-            // The XML reader reports its own failure and reads nothing.
+            // The XML reader reports its own failure and the next file goes
+            // on; the records read before the failure stay and count.
             MessageService::Error(readError_, QStringLiteral("Import error"));
             readError_.clear();
-            return 0;
         }
     }
     return job.Imported();

@@ -3,12 +3,18 @@
 
 namespace karvolin::pellumo {
 
-// Memory for the large tables of the recipient list. A block of at least
-// one huge page is aligned to it and asked to be backed by huge pages where
-// the system offers them (look-ups that jump at random, and a million rows
-// faulting in a few dozen pages instead of thousands). Free with std::free.
+// Memory for the large tables of the recipient list. Plain pages for what
+// is written front to back (the first touch of memory advised for huge
+// pages costs about twice as much as of plain pages on this kind of
+// machine). Free with std::free.
 void* AllocateLargeBlock(size_t bytes);
-// Asks for huge pages over the page-aligned inside of an existing block.
-void AdviseHugePages(void* start, size_t bytes);
+
+// Zeroed memory for a table that is probed at random: from 2 MB on it is
+// aligned to and advised for huge pages, since a miss in the address
+// translation there costs more than the slower first touch. The system
+// zeroes the pages as they are first touched. Free with FreeZeroedBlock and
+// the same size.
+void* AllocateZeroedBlock(size_t bytes);
+void FreeZeroedBlock(void* p, size_t bytes);
 
 }  // namespace karvolin::pellumo

@@ -3,14 +3,16 @@
 #include "application/mailing/campaign/xml_text.h"
 #include "foundation/framework/xml_storage.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QSaveFile>
 
 #include <cstring>
 
 namespace karvolin::pellumo {
 
-using karvolin::framework::XmlLoadOptions;
 using karvolin::framework::XmlRecordMap;
 using karvolin::framework::XmlStorage;
 
@@ -133,7 +135,7 @@ public:
             bool owned = false;
             Parse parsed;
             for (;;) {
-                parsed = parse(record, true);
+                parsed = parse(record);
                 if (parsed != Parse::NeedMore)
                     break;
                 // A quoted field goes on over the line break.
@@ -147,14 +149,16 @@ public:
                 if (r2 == TextLineReader::Next::Error)
                     return Next::Error;
                 if (r2 == TextLineReader::Next::End) {
-                    // Never closed: read the record as plain text.
-                    parsed = parse(joined_, false);
-                    break;
+                    lines_.FailAt(firstLine, QStringLiteral("the quoted field that opens on this line is not closed "
+                                                            "(the file ends before its closing double quote)"));
+                    return Next::Error;
                 }
                 joined_.append(end);
                 joined_.append(more);
                 if (joined_.size() > TextLineReader::MaxLineBytes) {
-                    lines_.Fail(QStringLiteral("the quoted field opened at line %1 is not closed").arg(firstLine));
+                    lines_.FailAt(firstLine, QStringLiteral("the quoted field that opens on this line is not closed "
+                                                            "within %1 KB")
+                                                 .arg(TextLineReader::MaxLineBytes / 1024));
                     return Next::Error;
                 }
                 record = joined_;
@@ -177,12 +181,12 @@ private:
     enum class Parse { Ok, TooFew, NeedMore };
 
     // Splits `rec` into the four fields (views into rec or into own buffers).
-    Parse parse(QByteArrayView rec, bool quotes)
+    Parse parse(QByteArrayView rec)
     {
         qsizetype p = 0;
         for (int i = 0; i < 4; ++i) {
             const bool last = i == 3;
-            if (quotes && p < rec.size() && rec[p] == '"') {
+            if (p < rec.size() && rec[p] == '"') {
                 QByteArray& buf = own_[i];
                 buf.clear();
                 qsizetype q = p + 1;
@@ -240,6 +244,11 @@ public:
             const QByteArrayView address = TrimUtf8(line);
             if (address.isEmpty())
                 continue;
+            if (lines_.LastLineHasControls() && HoldsControlCharacters(address)) {
+                lines_.Fail(QStringLiteral("the line holds control characters; this does not look like a list of "
+                                           "addresses"));
+                return Next::Error;
+            }
             LogLine("Reading: ", address);
             out = ImportedFields{address, {}, {}, {}};
             return Next::Record;
@@ -247,64 +256,139 @@ public:
     }
 };
 
+// Reads the XML record one recipient at a time from the file (or memory),
+// so that neither the whole text nor the whole record list is held.
 class ExternalDataReader final : public RecipientFileReader {
 public:
     bool Open(const QString& path) override
     {
         name_ = QDir::toNativeSeparators(path);
-        return finish(XmlStorage::Load<ExternalData>(path, ExternalData::XmlMap(), ExternalData(), options()));
+        QString why;
+        auto file = std::make_unique<QFile>();
+        if (!OpenRegularFile(path, *file, why))
+            return fail(why);
+        if (file->size() > TextLineReader::MaxFileBytes)
+            return fail(QStringLiteral("the file is too large (%1 MB; at most %2 MB can be imported)")
+                            .arg(file->size() >> 20)
+                            .arg(TextLineReader::MaxFileBytes >> 20));
+        device_ = std::move(file);
+        xml_.setDevice(device_.get());
+        return true;
     }
     void OpenBytes(QByteArray bytes, const QString& displayName) override
     {
         name_ = displayName;
-        finish(XmlStorage::Parse<ExternalData>(bytes, ExternalData::XmlMap(), ExternalData(), options()));
+        memory_ = std::move(bytes);
+        auto buffer = std::make_unique<QBuffer>(&memory_);
+        buffer->open(QIODevice::ReadOnly);
+        device_ = std::move(buffer);
+        xml_.setDevice(device_.get());
     }
     Next Read(ImportedFields& out) override
     {
         if (!error_.isEmpty())
             return Next::Error;
-        if (next_ >= data_.AddressList.size())
+        if (!device_ || done_)
             return Next::End;
-        const ExternalAddress& a = data_.AddressList[next_++];
-        for (int i = 0; i < 4; ++i)
-            utf8_[i] = (i == 0 ? a.Email : i == 1 ? a.Name : i == 2 ? a.Company : a.Memo).toUtf8();
-        out = ImportedFields{utf8_[0], utf8_[1], utf8_[2], utf8_[3]};
-        return Next::Record;
+        while (!xml_.atEnd()) {
+            const auto token = xml_.readNext();
+            switch (token) {
+            case QXmlStreamReader::DTD:
+                // Refused before any entity declared in it could be used.
+                return failHere(QStringLiteral("document type declarations are not accepted"));
+            case QXmlStreamReader::EntityReference:
+                return failHere(QStringLiteral("entity references are not accepted"));
+            case QXmlStreamReader::StartElement:
+                if (depth_ == 0) {
+                    if (rootSeen_)
+                        return failHere(QStringLiteral("more than one root element"));
+                    rootSeen_ = true;
+                    if (xml_.name() != u"ExternalData")
+                        return failHere(QStringLiteral("root element is <%1>, expected <ExternalData>")
+                                            .arg(xml_.name().toString()));
+                    depth_ = 1;
+                    break;
+                }
+                if (xml_.name() != u"Addresses") {
+                    xml_.skipCurrentElement();
+                    break;
+                }
+                if (!readAddress())
+                    return failHere(error_.isEmpty() ? xml_.errorString() : error_);
+                out = ImportedFields{utf8_[0], utf8_[1], utf8_[2], utf8_[3]};
+                return Next::Record;
+            case QXmlStreamReader::EndElement:
+                depth_ = 0;
+                break;
+            default:
+                break;
+            }
+        }
+        if (xml_.hasError())
+            return failHere(xml_.errorString());
+        if (!rootSeen_)
+            return failHere(QStringLiteral("no root element"));
+        done_ = true;
+        return Next::End;
     }
     QString ErrorMessage() const override { return error_; }
     double Progress() const override
     {
-        return data_.AddressList.isEmpty() ? 1.0 : double(next_) / double(data_.AddressList.size());
+        if (!device_ || device_->size() <= 0)
+            return 1.0;
+        return double(device_->pos()) / double(device_->size());
     }
 
 private:
-    static XmlLoadOptions options()
+    // The reader stands on <Addresses>: reads the fields up to its end.
+    bool readAddress()
     {
-        XmlLoadOptions o;
-        o.MaxBytes = TextLineReader::MaxFileBytes;
-        return o;
-    }
-    template <class Result>
-    bool finish(Result loaded)
-    {
-        if (!loaded.Ok()) {
-            // The storage's message names the file (and line) when read from
-            // a file; from memory it gets the display name here.
-            QString why = loaded.Message.isEmpty() ? QStringLiteral("unknown error") : loaded.Message;
-            if (!why.contains(name_))
-                why = loaded.Line > 0 ? QStringLiteral("%1:%2: %3").arg(name_).arg(loaded.Line).arg(why)
-                                      : QStringLiteral("%1: %2").arg(name_, why);
-            error_ = QStringLiteral("The XML file could not be read: %1").arg(why);
-            return false;
+        for (QByteArray& f : utf8_)
+            f.clear();
+        while (xml_.readNextStartElement()) {
+            const QStringView n = xml_.name();
+            const int field = n == u"Email" ? 0 : n == u"Name" ? 1 : n == u"Company" ? 2 : n == u"Memo" ? 3 : -1;
+            if (field < 0) {
+                xml_.skipCurrentElement();
+                continue;
+            }
+            const QString element = n.toString();
+            const QString text = xml_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+            if (xml_.hasError()) {
+                error_ = QStringLiteral("element %1: %2").arg(element, xml_.errorString());
+                return false;
+            }
+            utf8_[field] = text.toUtf8();
         }
-        data_ = std::move(*loaded.Record);
-        return true;
+        return !xml_.hasError();
+    }
+    bool fail(const QString& why)
+    {
+        error_ = QStringLiteral("The XML file could not be read: %1: %2").arg(name_, why);
+        return false;
+    }
+    Next failHere(const QString& why)
+    {
+        auto* file = qobject_cast<QFile*>(device_.get());
+        if (file && file->error() != QFileDevice::NoError)
+            error_ = QStringLiteral("The XML file could not be read: %1: %2").arg(name_, device_->errorString());
+        else
+            error_ = QStringLiteral("The XML file could not be read: %1:%2:%3: %4")
+                         .arg(name_)
+                         .arg(xml_.lineNumber())
+                         .arg(xml_.columnNumber())
+                         .arg(why);
+        return Next::Error;
     }
 
     QString name_;
     QString error_;
-    ExternalData data_;
-    qsizetype next_ = 0;
+    QByteArray memory_;
+    std::unique_ptr<QIODevice> device_;
+    QXmlStreamReader xml_;
+    int depth_ = 0;
+    bool rootSeen_ = false;
+    bool done_ = false;
     QByteArray utf8_[4];
 };
 

@@ -40,45 +40,92 @@ bool RecipientAdder::AddImportedRecipient(const QString& address, const QString&
 
 bool RecipientAdder::AddImportedRecipient(const ImportedFields& f)
 {
-    const uint32_t hash = EmailIndex::HashOf(f.Email);
-    index_.Prefetch(hash);
-    return AddImportedRecipient(f, hash);
+    int counted = Settle();
+    counted += AppendPending(f, EmailIndex::HashOf(f.Email));
+    return (counted + Settle()) != 0;
 }
 
-bool RecipientAdder::AddImportedRecipient(const ImportedFields& f, uint32_t hash)
+void RecipientAdder::Reserve(int more)
 {
+    index_.Reserve(index_.Count() + more, model_.RowCount() + more);
+}
+
+int RecipientAdder::AppendPending(const ImportedFields& f, uint32_t hash)
+{
+    int counted = 0;
+    if (pendingCount_ == kDepth)
+        counted = SettleOldest();
+    index_.Prefetch(hash);
     const RecipientTextsUtf8 texts{f.Email, f.Name, f.Company, newStatus_, f.Memo, QByteArrayView()};
-    // Most addresses are new: the row is written while the index slot
-    // loads, and taken back when the address turns out to be known.
-    const int fresh = model_.AppendRowQuiet(texts, true, 0);  // counted rows are ticked, image 0
-    const int known = index_.FindOrInsert(f.Email, hash, fresh);
+    // Most addresses are new: the row is written now and taken back when the
+    // address turns out to be known.
+    model_.AppendRowQuiet(texts, true, 0);  // counted rows are ticked, image 0
+    pendingHash_[(pendingFirst_ + pendingCount_) % kDepth] = hash;
+    ++pendingCount_;
+    return counted;
+}
+
+int RecipientAdder::Settle()
+{
+    int counted = 0;
+    while (pendingCount_ > 0)
+        counted += SettleOldest();
+    return counted;
+}
+
+int RecipientAdder::SettleOldest()
+{
+    const RecipientTable& table = model_.Table();
+    const int fresh = table.size() - pendingCount_;
+    const uint32_t hash = pendingHash_[pendingFirst_];
+    pendingFirst_ = (pendingFirst_ + 1) % kDepth;
+    --pendingCount_;
+    const int known = index_.FindOrInsert(table.textUtf8(fresh, ColumnEmail), hash, fresh);
     if (known < 0) {
         lastRow_ = fresh;
-        return true;
+        return 1;
     }
-    model_.PopQuiet();
     bool counts = false;
     int row = known;
     if (rules_.ReplaceDup) {
-        const RecipientTextsUtf8 update{QByteArrayView(), f.Name, f.Company, updatedStatus_, f.Memo, QByteArrayView()};
+        // The fresh row holds the imported texts.
+        const RecipientTextsUtf8 update{QByteArrayView(), table.textUtf8(fresh, ColumnName),
+                                        table.textUtf8(fresh, ColumnCompany), updatedStatus_,
+                                        table.textUtf8(fresh, ColumnMemo), QByteArrayView()};
         const unsigned mask = 1u << ColumnName | 1u << ColumnCompany | 1u << ColumnStatus | 1u << ColumnMemo |
                               1u << ColumnCarrier;
         model_.UpdateRowQuiet(known, update, mask, model_.IsChecked(known), model_.Image(known));
         counts = true;
     }
-    if (rules_.NoImportDup) {
-        counts = false;
-    } else if (rules_.CreateDup) {
-        // The index keeps pointing at the first row of the address.
-        row = model_.AppendRowQuiet(texts, true, 0);
+    if (!rules_.NoImportDup && rules_.CreateDup) {
+        // The fresh row stays; the index keeps pointing at the first row of
+        // the address.
+        row = fresh;
         counts = true;
+    } else {
+        // Take the fresh row out from under the records still waiting (they
+        // are not in the index yet, so they may move).
+        const int waiting = pendingCount_;
+        for (int i = 0; i < waiting; ++i)
+            for (int c = 0; c < RecipientColumnCount; ++c)
+                moved_[i][size_t(c)] = table.textUtf8(fresh + 1 + i, c).toByteArray();
+        for (int i = 0; i <= waiting; ++i)
+            model_.PopQuiet();
+        for (int i = 0; i < waiting; ++i) {
+            RecipientTextsUtf8 texts;
+            for (int c = 0; c < RecipientColumnCount; ++c)
+                texts[size_t(c)] = moved_[i][size_t(c)];
+            model_.AppendRowQuiet(texts, true, 0);
+        }
+        if (rules_.NoImportDup)
+            counts = false;
     }
     if (counts) {
         if (row == known)
             model_.UpdateRowQuiet(known, {}, 0, true, 0);
         lastRow_ = row;
     }
-    return counts;
+    return counts ? 1 : 0;
 }
 
 RecipientImport::RecipientImport(RecipientListModel& model, EmailIndex& index, DuplicateRules rules,
@@ -159,31 +206,17 @@ RecipientImport::Step RecipientImport::Run(int maxRecords)
         const auto next = reader_->Read(fields);
         if (next == RecipientFileReader::Next::Error) {
             // What was read before the failure is still added.
-            if (haveAhead_ && adder_.AddImportedRecipient(aheadFields(), aheadHash_))
-                ++imported_;
-            haveAhead_ = false;
+            imported_ += adder_.Settle();
             error_ = reader_->ErrorMessage();
             Finish();
             return Step::Failed;
         }
         if (next == RecipientFileReader::Next::End) {
-            if (haveAhead_ && adder_.AddImportedRecipient(aheadFields(), aheadHash_))
-                ++imported_;
-            haveAhead_ = false;
+            imported_ += adder_.Settle();
             CloseFile();
             continue;
         }
-        const uint32_t hash = EmailIndex::HashOf(fields.Email);
-        adder_.Prefetch(hash);
-        if (haveAhead_ && adder_.AddImportedRecipient(aheadFields(), aheadHash_))
-            ++imported_;
-        // The reader's views last only to its next read: keep a copy.
-        ahead_[0].assign(fields.Email.data(), size_t(fields.Email.size()));
-        ahead_[1].assign(fields.Name.data(), size_t(fields.Name.size()));
-        ahead_[2].assign(fields.Company.data(), size_t(fields.Company.size()));
-        ahead_[3].assign(fields.Memo.data(), size_t(fields.Memo.size()));
-        aheadHash_ = hash;
-        haveAhead_ = true;
+        imported_ += adder_.AppendPending(fields, EmailIndex::HashOf(fields.Email));
         ++done;
         ++fileRecords_;
     }
@@ -193,21 +226,19 @@ RecipientImport::Step RecipientImport::Run(int maxRecords)
         reserved_ = true;
         const double part = reader_->Progress();
         if (part > 0 && part < 0.5) {
-            const double expected = double(fileRecords_) / part * 1.02;
+            // Row room that is never written costs no memory: err on the
+            // large side there. The index is touched all over: size it as
+            // estimated (it still grows when the file holds more).
+            const double expected = double(fileRecords_) / part;
             if (expected < double(INT_MAX / 4)) {
-                model_.ReserveRows(model_.RowCount() + int(expected));
-                adder_.Reserve(int(expected));
+                model_.ReserveRows(model_.RowCount() + int(expected * 1.25));
+                adder_.Reserve(int(expected * 1.02));
             }
         }
     }
+    imported_ += adder_.Settle();
     model_.FlushAppended();
     return Step::More;
-}
-
-ImportedFields RecipientImport::aheadFields() const
-{
-    auto view = [](const std::string& s) { return QByteArrayView(s.data(), qsizetype(s.size())); };
-    return ImportedFields{view(ahead_[0]), view(ahead_[1]), view(ahead_[2]), view(ahead_[3])};
 }
 
 RecipientImport::Step RecipientImport::RunAll(const std::function<void(const Progress&)>& between,

@@ -5,9 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace karvolin::pellumo {
 
@@ -43,16 +44,20 @@ public:
     bool AddImportedRecipient(const QString& address, const QString& name, const QString& company,
                               const QString& memo);
     bool AddImportedRecipient(const ImportedFields& fields);
-    // The same with the address's EmailIndex::HashOf computed (and its slot
-    // prefetched) beforehand.
-    bool AddImportedRecipient(const ImportedFields& fields, uint32_t emailHash);
+
+    // The fast path of a file: each record is appended at once and its
+    // address checked a few records later, so that its index slot (hash
+    // from EmailIndex::HashOf, prefetched here) has loaded by then. Returns
+    // how many of the records checked meanwhile count as imported. Settle()
+    // checks all that wait; call it before the rows are shown.
+    int AppendPending(const ImportedFields& fields, uint32_t emailHash);
+    int Settle();
 
     // The last row added or updated that counted (-1 when none): the one to
     // scroll into view.
     int LastTouchedRow() const { return lastRow_; }
     // Room in the index for `more` addresses of a large file.
-    void Reserve(int more) { index_.Reserve(index_.Count() + more); }
-    void Prefetch(uint32_t hash) const { index_.Prefetch(hash); }
+    void Reserve(int more);
 
 private:
     RecipientListModel& model_;
@@ -61,6 +66,16 @@ private:
     QByteArray newStatus_;
     QByteArray updatedStatus_;
     int lastRow_ = -1;
+    // Checks the oldest waiting record; 1 when it counts.
+    int SettleOldest();
+
+    // The records waiting for their check are the last rows of the table,
+    // oldest first.
+    static constexpr int kDepth = 8;
+    uint32_t pendingHash_[kDepth] = {};
+    int pendingFirst_ = 0;  // ring position of the oldest
+    int pendingCount_ = 0;
+    std::array<QByteArray, RecipientColumnCount> moved_[kDepth];
 };
 
 // One import of one or more files, taken in steps so that the caller can
@@ -97,7 +112,6 @@ public:
 
 private:
     bool OpenNext();
-    ImportedFields aheadFields() const;
     void CloseFile();
     void Finish();
 
@@ -112,11 +126,6 @@ private:
     int file_ = -1;
     int imported_ = 0;
     int fileRecords_ = 0;
-    // One record read ahead, so that its index slot loads while the one
-    // before is added.
-    std::string ahead_[4];
-    uint32_t aheadHash_ = 0;
-    bool haveAhead_ = false;
     bool reserved_ = false;
     bool finished_ = false;
     bool wasLocked_ = false;

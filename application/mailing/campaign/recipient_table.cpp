@@ -11,7 +11,7 @@ namespace karvolin::pellumo {
 
 namespace {
 
-// Arena chunks are one huge page each (see AllocateLargeBlock).
+// Arena chunks: large enough that a million rows take a few hundred.
 constexpr uint32_t kChunkBytes = 2u << 20;
 
 size_t varintSize(size_t v)
@@ -91,9 +91,20 @@ void RecipientTable::clear()
 
 uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
 {
+    // Texts under 128 bytes (nearly all) have a one-byte length.
     size_t need = 0;
-    for (const QByteArrayView& t : texts)
-        need += varintSize(size_t(t.size())) + size_t(t.size());
+    size_t lengths = 0;
+    for (const QByteArrayView& t : texts) {
+        need += size_t(t.size());
+        lengths |= size_t(t.size());
+    }
+    const bool short_ = lengths < 0x80;
+    if (short_) {
+        need += texts.size();
+    } else {
+        for (const QByteArrayView& t : texts)
+            need += varintSize(size_t(t.size()));
+    }
     if (need > 0xffffffffu)
         throw std::length_error("recipient row too large");
     if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < need) {
@@ -106,7 +117,10 @@ uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
     const uint64_t entry = (uint64_t(chunks_.size() - 1) << 32) | c.used;
     char* out = c.bytes.get() + c.used;
     for (const QByteArrayView& t : texts) {
-        out = putVarint(out, size_t(t.size()));
+        if (short_)
+            *out++ = char(t.size());
+        else
+            out = putVarint(out, size_t(t.size()));
         if (!t.isEmpty())
             std::memcpy(out, t.data(), size_t(t.size()));
         out += t.size();
@@ -299,7 +313,6 @@ void RecipientTable::reserve(int rows)
         return;
     rows_.reserve(size_t(rows));
     positions_.reserve(size_t(rows));
-    AdviseHugePages(rows_.data(), rows_.capacity() * sizeof(Row));
 }
 
 size_t RecipientTable::memoryBytes() const

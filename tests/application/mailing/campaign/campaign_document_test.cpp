@@ -226,27 +226,29 @@ TEST(CampaignDocument, AFailedImportKeepsTheRowsReadBeforeAndSaysWhere)
     EXPECT_FALSE(env.window.RecipientRows.IsLocked());
 }
 
-TEST(CampaignDocument, AnXmlFileThatDoesNotParseReadsNothingAndTheNextFileGoesOn)
+TEST(CampaignDocument, AnXmlFileThatStopsParsingKeepsTheRecordsBeforeAndTheNextFileGoesOn)
 {
     DocumentEnv env;
-    const QString bad = Q(env.dir.write("bad.xml", "<ExternalData><Addresses><Email>x@x</Email>"));
+    const QString bad = Q(env.dir.write(
+        "bad.xml", "<ExternalData><Addresses><Email>w@x</Email></Addresses>\n<Addresses><Email>x@x</Email>"));
     const QString good = Q(env.dir.write(
         "good.xml", "<?xml version=\"1.0\"?><ExternalData><Addresses><Email>g@x</Email></Addresses></ExternalData>"));
-    EXPECT_EQ(env.doc.ImportFiles({bad, good}, RecipientFileFormat::ExternalData), 1);
-    EXPECT_EQ(env.window.RecipientRows.RowCount(), 1);
-    EXPECT_EQ(env.window.RecipientRows.Text(0, ColumnEmail), "g@x");
+    EXPECT_EQ(env.doc.ImportFiles({bad, good}, RecipientFileFormat::ExternalData), 2);
+    EXPECT_EQ(env.window.RecipientRows.RowCount(), 2);
+    EXPECT_EQ(env.window.RecipientRows.Text(0, ColumnEmail), "w@x");
+    EXPECT_EQ(env.window.RecipientRows.Text(1, ColumnEmail), "g@x");
     const auto errors = env.messages.Service().OfKind(MessageKind::Error);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].Text.contains(bad));
+    EXPECT_TRUE(errors[0].Text.contains(bad + ":2:")) << errors[0].Text.toStdString();
     EXPECT_EQ(env.messages.Service().OfKind(MessageKind::Info).size(), 1);
     // The named writers follow exportAll.
     env.doc.exportAll = true;
-    EXPECT_EQ(env.doc.WriteSeparated(env.file("o.tsv"), '\t'), 1);
+    EXPECT_EQ(env.doc.WriteSeparated(env.file("o.tsv"), '\t'), 2);
     env.doc.exportAll = false;
     EXPECT_EQ(env.doc.WritePlainList(env.file("o.txt")), 0);
     EXPECT_EQ(env.doc.WriteKeyedLines("/proc/none/o.txt"), 0);
     EXPECT_FALSE(env.doc.LastWriteError().isEmpty());
-    EXPECT_EQ(env.doc.ReadSeparated(env.file("o.tsv"), '\t'), 1);
+    EXPECT_EQ(env.doc.ReadSeparated(env.file("o.tsv"), '\t'), 2);
 }
 
 TEST(CampaignDocument, NoticesAndLeftOutCharactersAreLoggedOnce)

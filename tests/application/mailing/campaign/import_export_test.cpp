@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <sys/stat.h>
+
 using namespace karvolin::pellumo;
 using namespace campaign_test;
 using pellumo::testing::TempDir;
@@ -65,6 +68,18 @@ std::vector<int> allRows(const RecipientListModel& m)
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i] = int(i);
     return rows;
+}
+
+// UTF-16 with its byte-order mark, unit by unit (lone surrogates allowed).
+QByteArray utf16(std::u16string_view text, bool bigEndian)
+{
+    QByteArray b = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (char16_t u : text) {
+        const char hi = char(u >> 8), lo = char(u & 0xff);
+        b.append(bigEndian ? hi : lo);
+        b.append(bigEndian ? lo : hi);
+    }
+    return b;
 }
 
 const RecipientFileFormat kAllFormats[] = {RecipientFileFormat::KeyedLines, RecipientFileFormat::CommaSeparated,
@@ -127,10 +142,12 @@ TEST(ExternalDataImport, ReadsTheRecordAndReportsParseFailures)
         "  <Addresses><Email>b@x</Email></Addresses>\n</ExternalData>\n";
     EXPECT_EQ(im.Run(RecipientFileFormat::ExternalData, {xml}), 2);
     EXPECT_EQ(im.Rows(), (std::vector<Rec>{{"a@x", "A", "C", "M"}, {"b@x", "", "", ""}}));
+    // Read as a stream: the records before a parse failure stay, as in the
+    // text formats.
     Importer bad;
-    EXPECT_EQ(bad.Run(RecipientFileFormat::ExternalData, {xml.left(xml.size() - 20)}), 0);
-    EXPECT_EQ(bad.model.RowCount(), 0);
-    EXPECT_FALSE(bad.error.isEmpty());
+    EXPECT_EQ(bad.Run(RecipientFileFormat::ExternalData, {xml.left(xml.size() - 20)}), 1);
+    EXPECT_EQ(bad.Rows(), (std::vector<Rec>{{"a@x", "A", "C", "M"}}));
+    EXPECT_TRUE(bad.error.contains(":4:")) << bad.error.toStdString();
 }
 
 TEST(ImportDuplicates, FollowTheSettings)
@@ -173,6 +190,45 @@ TEST(ImportDuplicates, FollowTheSettings)
     Importer replace;
     EXPECT_EQ(replace.Run(RecipientFileFormat::CommaSeparated, {"e@x,1,,\ne@x,2,,\n"}), 2);
     EXPECT_EQ(replace.Rows(), (std::vector<Rec>{{"e@x", "2", "", ""}}));
+}
+
+TEST(ImportDuplicates, LargeFilesAgreeWithAddingOneAtATime)
+{
+    // Repeats at every distance up to 40 records, across the import's steps.
+    QByteArray file;
+    QList<std::array<QByteArray, 4>> records;
+    for (int i = 0; i < 3000; ++i) {
+        const int id = (i % 7 == 3) ? i - 1 - (i % 41) : i;
+        const std::array<QByteArray, 4> r{"a" + QByteArray::number(std::max(id, 0)) + "@x", "N" + QByteArray::number(i),
+                                          "C", "M" + QByteArray::number(i)};
+        records.push_back(r);
+        file += r[0] + "," + r[1] + "," + r[2] + "," + r[3] + "\n";
+    }
+    const DuplicateRules rules[] = {{true, false, false}, {true, true, false}, {false, true, false},
+                                    {false, false, true}, {true, false, true}};
+    for (const DuplicateRules& rule : rules) {
+        RecipientListModel streamed, single;
+        EmailIndex streamedIndex, singleIndex;
+        for (RecipientListModel* m : {&streamed, &single})
+            m->AppendRow("a5@x", "Old", "OldCo", "Sent", "", "Direct", false, 6);
+        RecipientImport job(streamed, streamedIndex, rule, RecipientFileFormat::CommaSeparated, {});
+        job.UseBytes({file});
+        ASSERT_EQ(job.RunAll({}, 1000), RecipientImport::Step::Done);
+        RecipientAdder adder(single, singleIndex, rule);
+        adder.BeginFile();
+        int counted = 0;
+        for (const auto& r : records)
+            counted += adder.AddImportedRecipient(ImportedFields{r[0], r[1], r[2], r[3]});
+        adder.EndFile();
+        EXPECT_EQ(job.Imported(), counted);
+        ASSERT_EQ(streamed.RowCount(), single.RowCount());
+        for (int row = 0; row < single.RowCount(); ++row) {
+            for (int c = 0; c < RecipientColumnCount; ++c)
+                ASSERT_EQ(streamed.Text(row, c), single.Text(row, c)) << row << "," << c;
+            ASSERT_EQ(streamed.IsChecked(row), single.IsChecked(row)) << row;
+            ASSERT_EQ(streamed.Image(row), single.Image(row)) << row;
+        }
+    }
 }
 
 TEST(ImportExport, EveryFormatRoundTrips)
@@ -245,6 +301,10 @@ TEST(ImportBadInput, IsReportedByFileAndLineAndKeepsEarlierRows)
     QByteArray garbage(8192, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 7919) >> 3);
+    QByteArray controls;
+    for (int i = 0; i < 600; ++i)
+        controls.append(i % 37 == 36 ? '\n' : char(1 + i % 31));
+    QByteArray utf32Beyond("\xFF\xFE\x00\x00" "a\0\0\0\n\0\0\0" "b\0\0\0\0\0\x11\0" "\n\0\0\0", 20);
     struct Case {
         const char* name;
         RecipientFileFormat format;
@@ -256,7 +316,19 @@ TEST(ImportBadInput, IsReportedByFileAndLineAndKeepsEarlierRows)
         {"binary.txt", RecipientFileFormat::PlainList, garbage, 0, ", line 1:"},
         {"long.csv", RecipientFileFormat::CommaSeparated, longLine, 1, ", line 2:"},
         {"quote.csv", RecipientFileFormat::CommaSeparated,
-         "a@x,\"open" + QByteArray(70000, '\n') + "\n", 0, "not closed"},
+         "a@x,\"open" + QByteArray(70000, '\n') + "\n", 0, ", line 1: the quoted field"},
+        {"open-quote.csv", RecipientFileFormat::CommaSeparated, "a@x,A,,\nb@x,\"Open,Co,memo\nc@x,C,,\n", 1,
+         ", line 2: the quoted field that opens on this line is not closed"},
+        {"open-quote.tsv", RecipientFileFormat::TabSeparated, "a@x\tA\t\t\n\n\"b@x\tB\t\t\nc@x\tC\t\t", 1,
+         ", line 3: the quoted field"},
+        {"lone-high.csv", RecipientFileFormat::CommaSeparated, utf16(u"a@x,A,,\r\nb@x,\xD800" u"Bo,,\r\n", false), 1,
+         ", line 2:"},
+        {"lone-low.csv", RecipientFileFormat::CommaSeparated, utf16(u"a@x,A,,\nb@x,\xDC00,,\n", true), 1,
+         ", line 2:"},
+        {"high-at-end.txt", RecipientFileFormat::PlainList, utf16(u"a@x\nb@x\xD83D", false), 1, ", line 2:"},
+        {"odd-byte.txt", RecipientFileFormat::PlainList, utf16(u"a@x\nb@x", false) + "b", 1, ", line 2:"},
+        {"beyond.txt", RecipientFileFormat::PlainList, utf32Beyond, 1, ", line 2:"},
+        {"controls.txt", RecipientFileFormat::PlainList, "a@x\n" + controls, 1, ", line 2: the line holds control"},
         {"nul.txt", RecipientFileFormat::KeyedLines, QByteArray("1. A\nE-mail: a\0b\n", 17), 0, ", line 2:"},
         {"truncated.xml", RecipientFileFormat::ExternalData,
          "<?xml version=\"1.0\"?>\n<ExternalData>\n<Addresses><Email>a@x</Email></Addr", 0, ":3"},
@@ -271,6 +343,16 @@ TEST(ImportBadInput, IsReportedByFileAndLineAndKeepsEarlierRows)
         EXPECT_TRUE(im.error.contains(QString::fromLatin1(c.where))) << c.name << ": " << im.error.toStdString();
         EXPECT_EQ(im.model.RowCount(), c.rowsKept) << c.name;
         EXPECT_FALSE(im.model.IsLocked()) << c.name;
+    }
+    // Only regular files are read: a pipe without a writer is refused at
+    // once, in every format.
+    const std::string fifo = dir.file("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (RecipientFileFormat f : kAllFormats) {
+        Importer im;
+        im.RunFile(f, Q(fifo));
+        EXPECT_TRUE(im.error.contains(Q(fifo))) << int(f);
+        EXPECT_TRUE(im.error.contains("not a regular file")) << int(f) << im.error.toStdString();
     }
     // Empty text files import nothing, without an error.
     for (RecipientFileFormat f : {RecipientFileFormat::KeyedLines, RecipientFileFormat::CommaSeparated,
