@@ -201,6 +201,40 @@ TEST(MessageRedirectFilter, MovesFollowThePointerToo) {
     EXPECT_EQ(RedirectFilters::MouseMove().MessageNumber, QEvent::MouseMove);
 }
 
+TEST(MessageRedirectFilter, AnEventPassedUpTheParentsIsNotRedirectedOnTheWay) {
+    // Real pointer input: an ignored move goes on to the parents, and the
+    // filter sees it again at each of them.
+    class Ignoring : public QWidget {
+    public:
+        explicit Ignoring(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+        int moves = 0;
+
+    protected:
+        void mouseMoveEvent(QMouseEvent* e) override {
+            ++moves;
+            e->ignore();
+        }
+    };
+    QWidget window;
+    window.resize(200, 200);
+    auto* outer = new Ignoring(&window);
+    outer->setGeometry(0, 0, 200, 200);
+    auto* registered = new Ignoring(outer);
+    registered->setGeometry(20, 20, 150, 150);
+    auto* leaf = new Ignoring(registered);
+    leaf->setGeometry(10, 10, 50, 50);
+    window.setMouseTracking(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MouseMoveRedirectFilter filter;
+    filter.AddControl(registered);
+    QTest::mouseMove(&window, QPoint(45, 45));
+    QTest::mouseMove(&window, QPoint(50, 50));
+    EXPECT_EQ(leaf->moves, 2);
+    EXPECT_EQ(registered->moves, 2);
+    EXPECT_EQ(outer->moves, 2);
+}
+
 TEST(MouseWheelMessageFilter, ReportsEachWheelOnceAndMaySwallowIt) {
     Scene s;
     MouseWheelMessageFilter filter;
