@@ -3,7 +3,7 @@
 // application icon and the main window.
 #include <QPointer>
 
-#include "foundation/widgets/appframework/app_starter.h"
+#include "shell/appframework/app_starter.h"
 
 namespace pellumo {
 

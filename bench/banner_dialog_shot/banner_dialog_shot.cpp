@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "foundation/widgets/ribbons/banner_command_dialog.h"
+#include "shell/ribbons/banner_command_dialog.h"
 
 using namespace karvolin::windows::forms;
 using namespace karvolin::windows::forms::ribbons;

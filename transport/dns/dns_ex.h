@@ -1,5 +1,6 @@
 #pragma once
-// DnsEx: a small DNS stub resolver over UDP/IPv4 with a process-wide reply cache.
+// DnsEx: a small DNS stub resolver over UDP/IPv4 (TCP for replies too long
+// for a datagram) with a process-wide reply cache.
 //
 // Usage (finding the mail exchangers of a domain for direct delivery):
 //
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "transport/core/cancel_signal.h"
 #include "transport/dns/dns_reply.h"
 #include "transport/dns/dns_types.h"
 
@@ -41,11 +43,15 @@ class DnsEx {
 public:
     // Asks the servers in turn, each twice, round robin (first, second, ...,
     // first, second, ...), until one sends a usable reply, and returns that
-    // reply whatever its RCODE. Replies with NO_ERROR are kept in the cache
-    // and, while fresh, answered from it without traffic. When no attempt gets
-    // a usable reply, returns DnsReply::NoServerAnswered(). Server entries are
-    // IPv4 addresses in dotted form; any other entry fails its attempts.
-    static DnsReply Query(std::string_view name, QTYPE type, std::vector<std::string> servers);
+    // reply whatever its RCODE. A reply cut short (TC) is asked for again
+    // over TCP to the same server within the same attempt's time. Replies
+    // with NO_ERROR are kept in the cache and, while fresh, answered from it
+    // without traffic. When no attempt gets a usable reply, returns
+    // DnsReply::NoServerAnswered(), whose FailureText() tells of a failed
+    // retry over TCP. Server entries are IPv4 addresses in dotted form; any
+    // other entry fails its attempts. `cancel` (may be null) cuts every wait.
+    static DnsReply Query(std::string_view name, QTYPE type, std::vector<std::string> servers,
+                          const core::CancelSignal* cancel = nullptr);
 
     // Consult and fill the cache (on by default; process-wide).
     static bool UseCache();

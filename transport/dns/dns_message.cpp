@@ -144,6 +144,10 @@ std::vector<uint8_t> BuildQuery(uint16_t id, std::string_view name, QTYPE type) 
     return out;
 }
 
+bool IsTruncated(std::span<const uint8_t> reply) {
+    return reply.size() >= kHeaderSize && (reply[2] & 0x80) != 0 && (reply[2] & 0x02) != 0;
+}
+
 DnsReply ParseReply(std::span<const uint8_t> datagram, uint16_t id, std::string_view name, QTYPE type) {
     Reader in(datagram);
     if (in.size() < kHeaderSize) throw DnsReplyException("The DNS reply is shorter than its header.");

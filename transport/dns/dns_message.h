@@ -21,6 +21,9 @@ std::string NormalizeQueryName(std::string_view name);
 // NormalizeQueryName accepted.
 std::vector<uint8_t> BuildQuery(uint16_t id, std::string_view name, QTYPE type);
 
+// True for a reply whose header says it was cut short (TC).
+bool IsTruncated(std::span<const uint8_t> reply);
+
 // Parses a datagram as the reply to the query (id, name, type). Throws
 // DnsReplyException unless it is a response with that id and that one
 // question (name compared without case) whose every part lies inside the

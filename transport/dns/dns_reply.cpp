@@ -8,7 +8,11 @@ namespace ostrelan::net::dns {
 DnsReply::DnsReply(bool connectionOk, RCODE responseCode, std::vector<DnsRecord> records)
     : connectionOk_(connectionOk), responseCode_(responseCode), records_(std::move(records)) {}
 
-DnsReply DnsReply::NoServerAnswered() { return DnsReply(false, RCODE::SERVER_FAILURE, {}); }
+DnsReply DnsReply::NoServerAnswered(std::string failure) {
+    DnsReply reply(false, RCODE::SERVER_FAILURE, {});
+    reply.failure_ = std::move(failure);
+    return reply;
+}
 
 template <class R>
 std::vector<R> DnsReply::OfKind() const {

@@ -1,5 +1,6 @@
 #pragma once
 // One parsed DNS reply, or the reply made up when no server answered.
+#include <string>
 #include <vector>
 
 #include "transport/dns/dns_records.h"
@@ -11,8 +12,9 @@ class DnsReply {
 public:
     DnsReply(bool connectionOk, RCODE responseCode, std::vector<DnsRecord> records);
 
-    // What Query returns after every attempt failed.
-    static DnsReply NoServerAnswered();
+    // What Query returns after every attempt failed; `failure` tells why
+    // when it was more than silence (a server answered, but not usably).
+    static DnsReply NoServerAnswered(std::string failure = {});
 
     // True when a reply was received and parsed.
     bool ConnectionOk() const { return connectionOk_; }
@@ -20,6 +22,8 @@ public:
     RCODE ResponseCode() const { return responseCode_; }
     // The answer section in reply order.
     const std::vector<DnsRecord>& Records() const { return records_; }
+    // For a made-up reply: why no usable reply came; empty when none did.
+    const std::string& FailureText() const { return failure_; }
 
     // Views by record class, each in reply order (A and AAAA together).
     std::vector<DnsARecord> AddressRecords() const;
@@ -39,6 +43,7 @@ private:
     bool connectionOk_;
     RCODE responseCode_;
     std::vector<DnsRecord> records_;
+    std::string failure_;
 };
 
 }  // namespace ostrelan::net::dns

@@ -15,21 +15,25 @@ namespace ostrelan::net {
 namespace {
 
 [[noreturn]] void throwErrno(const char* what, int err) {
-    bool timedOut = err == EAGAIN || err == EWOULDBLOCK || err == ETIMEDOUT;
+    bool timedOut = err == ETIMEDOUT;
     throw SocketError(std::string(what) + ": " + std::strerror(err), err, timedOut);
-}
-
-timeval toTimeval(std::chrono::milliseconds ms) {
-    if (ms.count() <= 0) ms = std::chrono::milliseconds(1);
-    timeval tv{};
-    tv.tv_sec = static_cast<time_t>(ms.count() / 1000);
-    tv.tv_usec = static_cast<suseconds_t>((ms.count() % 1000) * 1000);
-    return tv;
 }
 
 }  // namespace
 
-TcpChannel::TcpChannel() {
+void ThrowUnlessReady(core::WaitResult result, const char* what) {
+    switch (result) {
+        case core::WaitResult::Ready: return;
+        case core::WaitResult::TimedOut:
+            throw SocketError(std::string(what) + ": timed out", ETIMEDOUT, true);
+        case core::WaitResult::Cancelled:
+            throw SocketError(std::string(what) + ": the connection was cut (the client is closing)", ECANCELED,
+                              false, true);
+        case core::WaitResult::Failed: throwErrno(what, errno);
+    }
+}
+
+TcpChannel::TcpChannel(const core::CancelSignal* cancel) : cancel_(cancel) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) throwErrno("socket", errno);
 }
@@ -37,7 +41,7 @@ TcpChannel::TcpChannel() {
 TcpChannel::~TcpChannel() { Close(); }
 
 TcpChannel::TcpChannel(TcpChannel&& other) noexcept
-    : fd_(other.fd_), connected_(other.connected_) {
+    : fd_(other.fd_), connected_(other.connected_), cancel_(other.cancel_) {
     other.fd_ = -1;
     other.connected_ = false;
 }
@@ -50,23 +54,15 @@ TcpChannel TcpChannel::Adopt(int fd) {
     return c;
 }
 
-void TcpChannel::SetTimeouts(std::chrono::milliseconds sendTimeout,
-                             std::chrono::milliseconds readTimeout) {
-    timeval snd = toTimeval(sendTimeout), rcv = toTimeval(readTimeout);
-    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &snd, sizeof snd);
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &rcv, sizeof rcv);
-}
-
 void TcpChannel::Connect(const std::string& ipv4, uint16_t port,
-                         std::chrono::milliseconds connectTimeout,
-                         std::chrono::milliseconds sendTimeout,
-                         std::chrono::milliseconds readTimeout) {
+                         std::chrono::milliseconds connectTimeout) {
     if (fd_ < 0) throw SocketError("connect: socket is closed", EBADF);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
     if (::inet_pton(AF_INET, ipv4.c_str(), &addr.sin_addr) != 1)
         throw SocketError("connect: not an IPv4 address: " + ipv4, EINVAL);
+    const Deadline deadline = std::chrono::steady_clock::now() + connectTimeout;
 
     // Non-blocking connect so that a silent address cannot hold us for the
     // kernel's own (minutes long) SYN retry time.
@@ -79,19 +75,14 @@ void TcpChannel::Connect(const std::string& ipv4, uint16_t port,
             ::fcntl(fd_, F_SETFL, flags);
             throwErrno("connect", err);
         }
-        pollfd p{fd_, POLLOUT, 0};
-        int n;
-        do {
-            n = ::poll(&p, 1, static_cast<int>(connectTimeout.count()));
-        } while (n < 0 && errno == EINTR);
-        if (n == 0) {
+        core::WaitResult waited = core::WaitForDescriptor(fd_, POLLOUT, deadline, cancel_);
+        if (waited != core::WaitResult::Ready) {
             ::fcntl(fd_, F_SETFL, flags);
-            throw SocketError("connect: timed out", ETIMEDOUT, true);
+            ThrowUnlessReady(waited, "connect");
         }
         int err = 0;
         socklen_t len = sizeof err;
         ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &err, &len);
-        if (n < 0) err = errno;
         if (err != 0) {
             ::fcntl(fd_, F_SETFL, flags);
             throwErrno("connect", err);
@@ -102,28 +93,29 @@ void TcpChannel::Connect(const std::string& ipv4, uint16_t port,
     // behind the previous segment's delayed acknowledgement.
     int one = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    SetTimeouts(sendTimeout, readTimeout);
     connected_ = true;
 }
 
-std::size_t TcpChannel::Send(const char* data, std::size_t count, bool more) {
+// The socket stays blocking (TLS shares it); each call waits with poll
+// up to its deadline and then neither sends nor receives with a wait.
+std::size_t TcpChannel::Send(const char* data, std::size_t count, bool more, Deadline deadline) {
     if (fd_ < 0) throw SocketError("send: socket is closed", EBADF);
-    ssize_t n;
-    do {
-        n = ::send(fd_, data, count, MSG_NOSIGNAL | (more ? MSG_MORE : 0));
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) throwErrno("send", errno);
-    return static_cast<std::size_t>(n);
+    for (;;) {
+        ThrowUnlessReady(core::WaitForDescriptor(fd_, POLLOUT, deadline, cancel_), "send");
+        ssize_t n = ::send(fd_, data, count, MSG_NOSIGNAL | MSG_DONTWAIT | (more ? MSG_MORE : 0));
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) throwErrno("send", errno);
+    }
 }
 
-std::size_t TcpChannel::Receive(char* data, std::size_t count) {
+std::size_t TcpChannel::Receive(char* data, std::size_t count, Deadline deadline) {
     if (fd_ < 0) throw SocketError("receive: socket is closed", EBADF);
-    ssize_t n;
-    do {
-        n = ::recv(fd_, data, count, 0);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) throwErrno("receive", errno);
-    return static_cast<std::size_t>(n);
+    for (;;) {
+        ThrowUnlessReady(core::WaitForDescriptor(fd_, POLLIN, deadline, cancel_), "receive");
+        ssize_t n = ::recv(fd_, data, count, MSG_DONTWAIT);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) throwErrno("receive", errno);
+    }
 }
 
 std::string TcpChannel::RemoteAddress() const {

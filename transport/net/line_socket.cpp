@@ -51,24 +51,41 @@ std::size_t TerminatorMatcher::Feed(const char* bytes, std::size_t arrayLength, 
 
 // ---- LineSocket -----------------------------------------------------------
 
-LineSocket::LineSocket() : channel_(std::make_unique<TcpChannel>()) {}
-LineSocket::LineSocket(std::unique_ptr<IByteChannel> channel) : channel_(std::move(channel)) {}
+LineSocket::LineSocket(const core::CancelSignal* cancel)
+    : channel_(std::make_unique<TcpChannel>(cancel)) {
+    TransportTuning tuning = CurrentTransportTuning();
+    sendTimeout_ = tuning.smtpSendTimeout;
+    readTimeout_ = tuning.smtpReadTimeout;
+}
+LineSocket::LineSocket(std::unique_ptr<IByteChannel> channel) : channel_(std::move(channel)) {
+    TransportTuning tuning = CurrentTransportTuning();
+    sendTimeout_ = tuning.smtpSendTimeout;
+    readTimeout_ = tuning.smtpReadTimeout;
+}
 LineSocket::~LineSocket() = default;
 
 void LineSocket::Connect(const std::string& ipv4, uint16_t port) {
     auto* tcp = dynamic_cast<TcpChannel*>(channel_.get());
     if (!tcp) throw SocketError("connect: the channel is not a TCP socket", 0);
     TransportTuning tuning = CurrentTransportTuning();
-    tcp->Connect(ipv4, port, tuning.smtpConnectTimeout, tuning.smtpSendTimeout,
-                 tuning.smtpReadTimeout);
+    sendTimeout_ = tuning.smtpSendTimeout;
+    readTimeout_ = tuning.smtpReadTimeout;
+    tcp->Connect(ipv4, port, tuning.smtpConnectTimeout);
 }
+
+Deadline LineSocket::SendDeadline() const { return std::chrono::steady_clock::now() + sendTimeout_; }
+Deadline LineSocket::ReadDeadline() const { return std::chrono::steady_clock::now() + readTimeout_; }
 
 bool LineSocket::Connected() const { return channel_ && channel_->Connected(); }
 std::string LineSocket::RemoteAddress() const { return channel_ ? channel_->RemoteAddress() : std::string(); }
 
 std::size_t LineSocket::Send(const char* data, std::size_t count, bool more) {
-    if (!channel_) throw SocketError("send: connection is closed", 0);
-    return channel_->Send(data, count, more);
+    return Send(data, count, more, SendDeadline());
+}
+
+std::size_t LineSocket::Send(const char* data, std::size_t count, bool more, Deadline deadline) {
+    if (!channel_ || !channel_->Connected()) throw SocketError("send: connection is closed", 0);
+    return channel_->Send(data, count, more, deadline);
 }
 
 void LineSocket::SendLine(std::string_view text, std::optional<std::string_view> logAs) {
@@ -79,16 +96,21 @@ void LineSocket::SendLine(std::string_view text, std::optional<std::string_view>
     if (body.find_first_of("\r\n") != std::string_view::npos)
         throw std::invalid_argument("a command line must not contain CR or LF");
     if (!hasEnd) line += "\r\n";
-    std::size_t sent = Send(line.data(), line.size());
-    if (sent != line.size()) throw SocketError("the socket did not take the whole line", 0);
+    // The whole line within one send time-out, however the socket takes it.
+    const Deadline deadline = SendDeadline();
+    for (std::size_t sent = 0; sent < line.size();) {
+        std::size_t n = Send(line.data() + sent, line.size() - sent, false, deadline);
+        if (n == 0) throw SocketError("the socket did not take the whole line", 0);
+        sent += n;
+    }
     if (logger_) logger_->AddSent(logAs ? std::string(*logAs) : line);
 }
 
-std::size_t LineSocket::take(char* out, std::size_t n) {
+std::size_t LineSocket::take(char* out, std::size_t n, Deadline deadline) {
     if (position_ >= end_) {
         if (!buffer_) buffer_ = std::make_unique<char[]>(kReceiveBlock);
         position_ = end_ = 0;
-        std::size_t got = channel_->Receive(buffer_.get(), kReceiveBlock);
+        std::size_t got = channel_->Receive(buffer_.get(), kReceiveBlock, deadline);
         if (got == 0) return 0;
         end_ = got;
     }
@@ -100,21 +122,32 @@ std::size_t LineSocket::take(char* out, std::size_t n) {
 
 ReadReplyCode LineSocket::ReadUntil(std::string* out, std::size_t maxLength,
                                     std::string_view terminator, std::string_view strip) {
+    return ReadUntil(out, maxLength, terminator, strip, ReadDeadline());
+}
+
+ReadReplyCode LineSocket::ReadUntil(std::string* out, std::size_t maxLength,
+                                    std::string_view terminator, std::string_view strip,
+                                    Deadline deadline) {
     if (!out) throw std::invalid_argument("ReadUntil needs a stream to write to");
-    if (!channel_) return ReadReplyCode::UnKnownError;
+    if (!channel_ || !channel_->Connected()) return ReadReplyCode::UnKnownError;
     try {
         TerminatorMatcher matcher(terminator);
         std::size_t total = 0;
         std::size_t wanted = 1;
         char chunk[16];
         while (wanted > 0) {
-            std::size_t got = take(chunk, wanted);
+            std::size_t got = take(chunk, wanted, deadline);
             if (got == 0) return ReadReplyCode::SocketClosed;
             total += got;
-            if (total <= maxLength) out->append(chunk, got);
+            if (total > maxLength) {
+                // A peer that streams without a line end would be read for
+                // ever: give up on the connection at the first byte too many.
+                Close();
+                return ReadReplyCode::LengthExceeded;
+            }
+            out->append(chunk, got);
             wanted = matcher.Feed(chunk, got, got);
         }
-        if (total > maxLength) return ReadReplyCode::LengthExceeded;
         if (!strip.empty() && out->size() >= strip.size()) out->resize(out->size() - strip.size());
         if (logger_) {
             if (out->size() < kLogTextLimit) {
@@ -131,9 +164,11 @@ ReadReplyCode LineSocket::ReadUntil(std::string* out, std::size_t maxLength,
     }
 }
 
-std::string LineSocket::ReadLine(std::size_t maxLength) {
+std::string LineSocket::ReadLine(std::size_t maxLength) { return ReadLine(maxLength, ReadDeadline()); }
+
+std::string LineSocket::ReadLine(std::size_t maxLength, Deadline deadline) {
     std::string line;
-    ReadReplyCode code = ReadUntil(&line, maxLength, "\r\n", "\r\n");
+    ReadReplyCode code = ReadUntil(&line, maxLength, "\r\n", "\r\n", deadline);
     if (code != ReadReplyCode::Ok) throw ReadException(code);
     return std::string(trim(line));
 }

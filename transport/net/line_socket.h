@@ -51,10 +51,14 @@ private:
     std::string window_;
 };
 
+// Every read and send has a deadline: a line (or, with an explicit deadline,
+// a whole reply) must arrive within the read time-out, a line or block must
+// be taken within the send time-out, both counted from the call's start, so
+// a peer that trickles bytes cannot stretch a wait.
 class LineSocket {
 public:
-    // A fresh, unconnected TCP channel.
-    LineSocket();
+    // A fresh, unconnected TCP channel; `cancel` (may be null) cuts its waits.
+    explicit LineSocket(const core::CancelSignal* cancel = nullptr);
     // Any channel (already connected); tests use socket pairs.
     explicit LineSocket(std::unique_ptr<IByteChannel> channel);
     ~LineSocket();
@@ -66,18 +70,27 @@ public:
     bool Connected() const;
     std::string RemoteAddress() const;
 
-    // One send of raw bytes, not copied to the transcript; `more` as in
-    // IByteChannel::Send.
+    // One send of raw bytes, not copied to the transcript; `more` and the
+    // deadline as in IByteChannel::Send (by default the send time-out from now).
     std::size_t Send(const char* data, std::size_t count, bool more = false);
+    std::size_t Send(const char* data, std::size_t count, bool more, Deadline deadline);
+    // The deadline of a send or read that starts now.
+    Deadline SendDeadline() const;
+    Deadline ReadDeadline() const;
     // Sends one line (CRLF added unless present). A text with CR or LF before
     // its end is refused with std::invalid_argument. `logAs`, when given, is
     // what the transcript shows instead of the line.
     void SendLine(std::string_view text, std::optional<std::string_view> logAs = std::nullopt);
 
-    // One CRLF-terminated line, trimmed; throws ReadException.
+    // One CRLF-terminated line, trimmed; throws ReadException. A line that
+    // passes the cap fails at once and closes the connection: nothing more
+    // of it is read.
     std::string ReadLine(std::size_t maxLength = 1024);
+    std::string ReadLine(std::size_t maxLength, Deadline deadline);
     ReadReplyCode ReadUntil(std::string* out, std::size_t maxLength, std::string_view terminator,
                             std::string_view strip);
+    ReadReplyCode ReadUntil(std::string* out, std::size_t maxLength, std::string_view terminator,
+                            std::string_view strip, Deadline deadline);
 
     void SetLogger(SessionLogWriter* logger) { logger_ = logger; }
     SessionLogWriter* Logger() const { return logger_; }
@@ -92,9 +105,11 @@ public:
     void Close();
 
 private:
-    std::size_t take(char* out, std::size_t n);
+    std::size_t take(char* out, std::size_t n, Deadline deadline);
 
     std::unique_ptr<IByteChannel> channel_;
+    std::chrono::milliseconds sendTimeout_;
+    std::chrono::milliseconds readTimeout_;
     std::unique_ptr<char[]> buffer_;
     std::size_t position_ = 0;
     std::size_t end_ = 0;

@@ -9,6 +9,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,36 +19,52 @@ namespace {
 struct BioState {
     int fd = -1;
     int lastErrno = 0;
+    // Set by the channel before each call into OpenSSL: every wait of the
+    // socket under it ends at this deadline or at the cancel signal.
+    Deadline deadline{};
+    const core::CancelSignal* cancel = nullptr;
+    bool timedOut = false;
+    bool cut = false;
 };
+
+// Waits as the TCP channel does; false (with the reason noted) when the
+// wait ended without the socket being ready.
+bool bioWait(BioState* st, short events) {
+    switch (core::WaitForDescriptor(st->fd, events, st->deadline, st->cancel)) {
+        case core::WaitResult::Ready: return true;
+        case core::WaitResult::TimedOut: st->timedOut = true; st->lastErrno = ETIMEDOUT; return false;
+        case core::WaitResult::Cancelled: st->cut = true; st->lastErrno = ECANCELED; return false;
+        case core::WaitResult::Failed: st->lastErrno = errno; return false;
+    }
+    return false;
+}
 
 // OpenSSL's own socket BIO writes without MSG_NOSIGNAL; this one does not,
 // so a peer that closed gives an error instead of SIGPIPE.
 int bioWrite(BIO* bio, const char* data, int len) {
     auto* st = static_cast<BioState*>(BIO_get_data(bio));
     BIO_clear_retry_flags(bio);
-    ssize_t n;
-    do {
-        n = ::send(st->fd, data, static_cast<size_t>(len), MSG_NOSIGNAL);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
+    for (;;) {
+        if (!bioWait(st, POLLOUT)) return -1;
+        ssize_t n = ::send(st->fd, data, static_cast<size_t>(len), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n >= 0) return static_cast<int>(n);
+        if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
         st->lastErrno = errno;
         return -1;
     }
-    return static_cast<int>(n);
 }
 
 int bioRead(BIO* bio, char* data, int len) {
     auto* st = static_cast<BioState*>(BIO_get_data(bio));
     BIO_clear_retry_flags(bio);
-    ssize_t n;
-    do {
-        n = ::recv(st->fd, data, static_cast<size_t>(len), 0);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
+    for (;;) {
+        if (!bioWait(st, POLLIN)) return -1;
+        ssize_t n = ::recv(st->fd, data, static_cast<size_t>(len), MSG_DONTWAIT);
+        if (n >= 0) return static_cast<int>(n);
+        if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
         st->lastErrno = errno;
         return -1;
     }
-    return static_cast<int>(n);
 }
 
 long bioCtrl(BIO*, int cmd, long, void*) { return cmd == BIO_CTRL_FLUSH ? 1 : 0; }
@@ -126,14 +143,23 @@ bool isIPv4Literal(const std::string& host) {
 
 BioState* bioState(SSL* ssl) { return static_cast<BioState*>(BIO_get_data(SSL_get_rbio(ssl))); }
 
+void startCall(SSL* ssl, Deadline deadline) {
+    BioState* st = bioState(ssl);
+    st->lastErrno = 0;
+    st->timedOut = st->cut = false;
+    st->deadline = deadline;
+    ERR_clear_error();
+}
+
 }  // namespace
 
 std::unique_ptr<TlsChannel> TlsChannel::Handshake(std::unique_ptr<IByteChannel> tcp,
-                                                  const TlsOptions& options) {
+                                                  const TlsOptions& options, Deadline deadline) {
     auto* plain = dynamic_cast<TcpChannel*>(tcp.get());
     if (!plain || !plain->Connected()) throw SocketError("TLS: no connected TCP socket", 0);
     std::unique_ptr<TlsChannel> channel(new TlsChannel());
     channel->remote_ = plain->RemoteAddress();
+    const core::CancelSignal* cancel = plain->Cancel();
     channel->fd_ = plain->Release();
 
     SSL* ssl = SSL_new(context(options.verify, options.extraCaFile));
@@ -144,7 +170,9 @@ std::unique_ptr<TlsChannel> TlsChannel::Handshake(std::unique_ptr<IByteChannel> 
     }
     channel->ssl_ = ssl;  // from here the destructor cleans up
     BIO* bio = BIO_new(socketMethod());
-    auto* st = new BioState{channel->fd_, 0};
+    auto* st = new BioState;
+    st->fd = channel->fd_;
+    st->cancel = cancel;
     BIO_set_data(bio, st);
     SSL_set_bio(ssl, bio, bio);
 
@@ -157,7 +185,7 @@ std::unique_ptr<TlsChannel> TlsChannel::Handshake(std::unique_ptr<IByteChannel> 
             if (options.verify) SSL_set1_host(ssl, options.hostName.c_str());
         }
     }
-    ERR_clear_error();
+    startCall(ssl, deadline);
     int rc = SSL_connect(ssl);
     if (rc != 1) {
         std::string text = "TLS handshake failed";
@@ -170,7 +198,9 @@ std::unique_ptr<TlsChannel> TlsChannel::Handshake(std::unique_ptr<IByteChannel> 
             if (!err.empty()) text += ": " + err;
             else if (st->lastErrno) text += std::string(": ") + std::strerror(st->lastErrno);
         }
-        throw SocketError(text, 0, st->lastErrno == EAGAIN || st->lastErrno == EWOULDBLOCK);
+        if (st->timedOut) text = "TLS handshake: timed out";
+        if (st->cut) text = "TLS handshake: the connection was cut (the client is closing)";
+        throw SocketError(text, st->lastErrno, st->timedOut, st->cut);
     }
     return channel;
 }
@@ -179,31 +209,30 @@ TlsChannel::~TlsChannel() { Close(); }
 
 void TlsChannel::fail(const char* what, int ret) {
     int err = SSL_get_error(ssl_, ret);
-    int sysErr = bioState(ssl_)->lastErrno;
-    bool timedOut = sysErr == EAGAIN || sysErr == EWOULDBLOCK;
+    const BioState* st = bioState(ssl_);
+    int sysErr = st->lastErrno;
     std::string text = std::string(what) + ": ";
-    if (timedOut) text += "timed out";
+    if (st->timedOut) text += "timed out";
+    else if (st->cut) text += "the connection was cut (the client is closing)";
     else if (sysErr) text += std::strerror(sysErr);
     else text += opensslErrors();
     if (err == SSL_ERROR_ZERO_RETURN) text = std::string(what) + ": connection closed";
-    throw SocketError(text, sysErr, timedOut);
+    throw SocketError(text, sysErr, st->timedOut, st->cut);
 }
 
-std::size_t TlsChannel::Send(const char* data, std::size_t count, bool) {
+std::size_t TlsChannel::Send(const char* data, std::size_t count, bool, Deadline deadline) {
     if (!ssl_) throw SocketError("send: connection is closed", EBADF);
     if (count == 0) return 0;
-    bioState(ssl_)->lastErrno = 0;
-    ERR_clear_error();
+    startCall(ssl_, deadline);
     std::size_t written = 0;
     int rc = SSL_write_ex(ssl_, data, count, &written);
     if (rc != 1) fail("send", rc);
     return written;
 }
 
-std::size_t TlsChannel::Receive(char* data, std::size_t count) {
+std::size_t TlsChannel::Receive(char* data, std::size_t count, Deadline deadline) {
     if (!ssl_) throw SocketError("receive: connection is closed", EBADF);
-    bioState(ssl_)->lastErrno = 0;
-    ERR_clear_error();
+    startCall(ssl_, deadline);
     std::size_t got = 0;
     int rc = SSL_read_ex(ssl_, data, count, &got);
     if (rc == 1) return got;
@@ -216,7 +245,9 @@ std::size_t TlsChannel::Receive(char* data, std::size_t count) {
 
 void TlsChannel::Close() {
     if (ssl_) {
-        // One close_notify, no wait for the peer's.
+        // One close_notify, no wait for the peer's: a peer that stopped
+        // reading must not hold the close.
+        startCall(ssl_, std::chrono::steady_clock::now());
         SSL_shutdown(ssl_);
         SSL_free(ssl_);
         ssl_ = nullptr;

@@ -22,13 +22,14 @@ class TlsChannel : public IByteChannel {
 public:
     // Takes over a connected TcpChannel and runs the client handshake.
     // Throws SocketError with a readable text when the handshake or the
-    // certificate check fails; the TCP connection is closed then.
+    // certificate check fails, or when the deadline passes first; the TCP
+    // connection is closed then. The TCP channel's cancel signal carries over.
     static std::unique_ptr<TlsChannel> Handshake(std::unique_ptr<IByteChannel> tcp,
-                                                 const TlsOptions& options);
+                                                 const TlsOptions& options, Deadline deadline);
     ~TlsChannel() override;
 
-    std::size_t Send(const char* data, std::size_t count, bool more = false) override;
-    std::size_t Receive(char* data, std::size_t count) override;
+    std::size_t Send(const char* data, std::size_t count, bool more, Deadline deadline) override;
+    std::size_t Receive(char* data, std::size_t count, Deadline deadline) override;
     bool Connected() const override { return ssl_ != nullptr; }
     std::string RemoteAddress() const override { return remote_; }
     void Close() override;

@@ -83,6 +83,7 @@ SmtpDeliveryClient::~SmtpDeliveryClient() {
         stopping_ = true;
         jobs_.clear();
     }
+    closing_.Cancel();
     workChanged_.notify_all();
     if (dispatcher_.joinable()) dispatcher_.join();
     std::vector<std::thread> rest;
@@ -272,7 +273,7 @@ bool SmtpDeliveryClient::Send(std::vector<std::string> recipients, std::string s
     }
     Events events(*this, currentThreadName(), settings.RelayHost);
     try {
-        return DeliverGroup(settings, events, std::move(recipients), sender, message, lookup);
+        return DeliverGroup(settings, events, std::move(recipients), sender, message, lookup, &closing_);
     } catch (const std::exception& e) {
         std::printf("SMTP delivery: an event could not be delivered: %s\n", e.what());
         return false;
@@ -376,7 +377,7 @@ void SmtpDeliveryClient::runGroup(const Assignment& a) {
     try {
         raise(GroupStarted, SendGroupEventArgs{job.tag, a.group, std::nullopt, job.settings.RelayHost});
         core::MemoryStream message(job.message);
-        DeliverGroup(job.settings, events, a.group, job.sender, message, lookup);
+        DeliverGroup(job.settings, events, a.group, job.sender, message, lookup, &closing_);
     } catch (const std::exception& e) {
         try {
             events.Error(SMTP_ErrorType::UnKnown, a.group, e.what());

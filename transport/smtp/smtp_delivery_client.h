@@ -25,8 +25,10 @@ public:
     // `control`: where GroupStarted, SendProgress, SendError and
     // GroupFinished callbacks run; without one they run on the worker.
     explicit SmtpDeliveryClient(core::ISynchronousInvoker* control = nullptr);
-    // Waits for running workers. Must not be called on the control's thread
-    // while workers may still raise events.
+    // Cuts the connections and look-ups still open, then waits for the
+    // workers, which end at once. Must not be called on the control's thread
+    // while workers may still raise events, unless the control's invoke
+    // returns at once by then.
     ~SmtpDeliveryClient();
     SmtpDeliveryClient(const SmtpDeliveryClient&) = delete;
     SmtpDeliveryClient& operator=(const SmtpDeliveryClient&) = delete;
@@ -114,6 +116,8 @@ private:
     void joinFinished(std::unique_lock<std::mutex>& lock);
 
     core::ISynchronousInvoker* control_;
+    // Given when the client closes: every socket wait of its dialogues ends.
+    core::CancelSignal closing_;
 
     mutable std::mutex settingsMutex_;
     DeliverySettings settings_;

@@ -115,8 +115,10 @@ struct Reply {
 
 class Dialogue {
 public:
-    Dialogue(const DeliverySettings& settings, IDialogueEvents& events, const MxLookup& lookup)
-        : settings_(settings), events_(events), lookup_(lookup), tuning_(CurrentTransportTuning()) {}
+    Dialogue(const DeliverySettings& settings, IDialogueEvents& events, const MxLookup& lookup,
+             const core::CancelSignal* cancel)
+        : settings_(settings), events_(events), lookup_(lookup), cancel_(cancel),
+          tuning_(CurrentTransportTuning()) {}
 
     bool Run(std::vector<std::string> recipients, const std::string& sender, MemoryStream& message);
 
@@ -125,7 +127,7 @@ private:
         if (log_) log_->AddText(text);
     }
     void newConnection() {
-        conn_ = std::make_unique<LineSocket>();
+        conn_ = std::make_unique<LineSocket>(cancel_);
         if (log_) conn_->SetLogger(log_.get());
     }
     void connectTo(const std::string& ip) {
@@ -162,6 +164,7 @@ private:
     const DeliverySettings& settings_;
     IDialogueEvents& events_;
     const MxLookup& lookup_;
+    const core::CancelSignal* cancel_;
     TransportTuning tuning_;
     std::unique_ptr<LineSocket> conn_;
     std::unique_ptr<SessionLogWriter> log_;
@@ -172,8 +175,10 @@ private:
 
 Reply Dialogue::readReply() {
     Reply r;
+    // The whole reply, however many lines, within one read time-out.
+    const Deadline deadline = conn_->ReadDeadline();
     while (true) {
-        std::string line = conn_->ReadLine();
+        std::string line = conn_->ReadLine(1024, deadline);
         if (!r.text.empty()) r.text += "\r\n";
         r.text += line;
         r.lines.push_back(std::move(line));
@@ -208,7 +213,7 @@ void Dialogue::connectDirect(const std::string& firstRecipient) {
         throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress, domainNotFound(domain), false};
     }
     newConnection();
-    MxLookupResult mx = lookup_(domain, settings_.DnsServers);
+    MxLookupResult mx = lookup_(domain, settings_.DnsServers, cancel_);
     switch (mx.code) {
         case MxLookupResult::Code::NoError:
             for (const std::string& host : mx.exchangers) {
@@ -239,9 +244,11 @@ void Dialogue::connectDirect(const std::string& firstRecipient) {
         case MxLookupResult::Code::InvalidName:
             note("Not a valid domain name: " + domain + " (" + mx.text + ")");
             throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress, domainNotFound(domain) + ": " + mx.text, false};
-        case MxLookupResult::Code::ServerFailure:
-            note("No DNS server answered");
-            throw GroupFailure{SMTP_ErrorType::UnKnown, "No DNS server answered", false};
+        case MxLookupResult::Code::ServerFailure: {
+            const std::string text = mx.text.empty() ? std::string("No DNS server answered") : mx.text;
+            note(text);
+            throw GroupFailure{SMTP_ErrorType::UnKnown, text, false};
+        }
         case MxLookupResult::Code::Other:
             break;
     }
@@ -266,12 +273,18 @@ void Dialogue::sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd) {
         std::string_view rest = data.Remaining();
         if (rest.empty()) break;
         std::size_t n = std::min(rest.size(), kBlockSize);
-        std::size_t start = data.Position();
         bool more = !(flushAtEnd && n == rest.size());
-        std::size_t accepted = conn_->Send(rest.data(), n, more);
-        sent += static_cast<int64_t>(accepted);
-        data.SetPosition(start + accepted);
-        events_.Progress(static_cast<int64_t>(accepted), sent, total);
+        // The whole block within one send time-out from its first byte: a
+        // peer that takes a few bytes now and then cannot stretch it.
+        const Deadline deadline = conn_->SendDeadline();
+        for (std::size_t done = 0; done < n;) {
+            std::size_t accepted = conn_->Send(rest.data() + done, n - done, more, deadline);
+            if (accepted == 0) throw SocketError("send: the socket took no bytes", 0);
+            done += accepted;
+            data.SetPosition(data.Position() + accepted);
+        }
+        sent += static_cast<int64_t>(n);
+        events_.Progress(static_cast<int64_t>(n), sent, total);
     }
 }
 
@@ -334,8 +347,9 @@ bool Dialogue::Run(std::vector<std::string> recipients, const std::string& sende
                 options.verify = mustVerify;
                 options.hostName = settings_.UseRelay ? settings_.RelayHost : std::string();
                 options.extraCaFile = tuning_.extraCaFile;
+                const Deadline handshakeDeadline = conn_->ReadDeadline();
                 conn_->WrapChannel([&](std::unique_ptr<IByteChannel> plain) -> std::unique_ptr<IByteChannel> {
-                    return TlsChannel::Handshake(std::move(plain), options);
+                    return TlsChannel::Handshake(std::move(plain), options, handshakeDeadline);
                 });
             } catch (const SocketError& e) {
                 if (mustVerify)
@@ -435,8 +449,9 @@ bool ReplyHasCode(std::string_view code, std::string_view reply) {
 
 bool DeliverGroup(const DeliverySettings& settings, IDialogueEvents& events,
                   std::vector<std::string> recipients, const std::string& sender,
-                  core::MemoryStream& message, const MxLookup& lookup) {
-    Dialogue d(settings, events, lookup);
+                  core::MemoryStream& message, const MxLookup& lookup,
+                  const core::CancelSignal* cancel) {
+    Dialogue d(settings, events, lookup, cancel);
     return d.Run(std::move(recipients), sender, message);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "transport/core/cancel_signal.h"
 #include "transport/core/memory_stream.h"
 #include "transport/smtp/smtp_events.h"
 
@@ -29,10 +30,14 @@ struct MxLookupResult {
     enum class Code { NoError, NameError, ServerFailure, InvalidName, Other };
     Code code = Code::ServerFailure;
     std::vector<std::string> exchangers;  // in the order to try them
-    std::string text;                     // why, for InvalidName
+    // Why, for InvalidName; for ServerFailure what went wrong when it was
+    // more than no server answering (empty otherwise).
+    std::string text;
 };
+// `cancel` (may be null) cuts the look-up's waits.
 using MxLookup = std::function<MxLookupResult(const std::string& domain,
-                                              const std::optional<std::vector<std::string>>& servers)>;
+                                              const std::optional<std::vector<std::string>>& servers,
+                                              const core::CancelSignal* cancel)>;
 
 // Where a dialogue's events go; the client fills in tags and marshalling.
 class IDialogueEvents {
@@ -49,13 +54,16 @@ public:
 bool ReplyHasCode(std::string_view code, std::string_view reply);
 
 // Runs the dialogue; true only when the server accepted the message. Every
-// failure is reported through `events`; nothing is thrown.
+// failure is reported through `events`; nothing is thrown. `cancel` (may be
+// null) cuts the dialogue's connection and look-up at once.
 bool DeliverGroup(const DeliverySettings& settings, IDialogueEvents& events,
                   std::vector<std::string> recipients, const std::string& sender,
-                  core::MemoryStream& message, const MxLookup& lookup);
+                  core::MemoryStream& message, const MxLookup& lookup,
+                  const core::CancelSignal* cancel = nullptr);
 
 // The look-up of the transport's own DNS resolver.
 MxLookupResult ResolveMailExchangers(const std::string& domain,
-                                     const std::optional<std::vector<std::string>>& servers);
+                                     const std::optional<std::vector<std::string>>& servers,
+                                     const core::CancelSignal* cancel = nullptr);
 
 }  // namespace ostrelan::net::smtp

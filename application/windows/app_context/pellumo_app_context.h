@@ -2,7 +2,7 @@
 // The application's context: its Default instance carries the application
 // icon, set at start-up before the main window is made and read by the
 // window as its own icon.
-#include "foundation/widgets/appframework/app_context_common.h"
+#include "shell/appframework/app_context_common.h"
 
 namespace karvolin::pellumo {
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QSysInfo>
 
-#include "foundation/widgets/appframework/exception_text.h"
+#include "shell/appframework/exception_text.h"
 
 namespace karvolin::pellumo {
 

@@ -22,7 +22,7 @@
 #include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
 #include "foundation/viewmodel/view_model_manager.h"
-#include "foundation/widgets/ribbons/ribbon_setup.h"
+#include "shell/ribbons/ribbon_setup.h"
 
 
 #include <QAction>

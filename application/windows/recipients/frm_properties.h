@@ -2,7 +2,7 @@
 // The recipient properties dialog (add recipient, edit recipient) on the
 // banner dialog frame. It only holds the fields: the caller fills them
 // before showing it and reads them after OK.
-#include "foundation/widgets/ribbons/banner_command_dialog.h"
+#include "shell/ribbons/banner_command_dialog.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "foundation/widgets/ribbons/banner_command_dialog.h"
+#include "shell/ribbons/banner_command_dialog.h"
 #include "application/mailing/campaign/class_settings.h"
 #include "application/windows/settings/settings_layout.h"
 #include "platform/core/data_protection.h"

@@ -15,7 +15,7 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
-#include "foundation/widgets/ribbons/banner_command_dialog.h"
+#include "shell/ribbons/banner_command_dialog.h"
 #include "application/mailing/campaign/class_settings.h"
 
 namespace karvolin::pellumo {

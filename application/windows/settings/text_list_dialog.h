@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include "foundation/widgets/ribbons/banner_command_dialog.h"
+#include "shell/ribbons/banner_command_dialog.h"
 
 namespace karvolin::pellumo {
 

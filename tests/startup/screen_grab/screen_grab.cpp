@@ -16,7 +16,7 @@
 #include "application/windows/app_context/pellumo_app_context.h"
 #include "application/windows/error_report/error_report_form.h"
 #include <stdexcept>
-#include "foundation/widgets/appframework/splash_screen.h"
+#include "shell/appframework/splash_screen.h"
 #include "application/windows/main/main_form.h"
 #include "startup/resources.h"
 

@@ -278,5 +278,60 @@ TEST_F(DnsResolverTest, ConcurrentQueriesWithTheirOwnServerLists) {
     EXPECT_EQ(wrong.load(), 0);
 }
 
+TEST_F(DnsResolverTest, LongReplyIsFetchedOverTcpFromTheSameServer) {
+    // Far more than a datagram holds: dnsmasq cuts the UDP reply and sets TC.
+    std::vector<std::string> records;
+    for (int i = 1; i <= 40; ++i)
+        records.push_back("--mx-host=big.test,exchanger-" + std::to_string(i) + ".with-a-long-name.test," +
+                          std::to_string(i));
+    Dnsmasq server("127.0.0.1", port_, records);
+    ASSERT_TRUE(server.started()) << server.log();
+    DnsReply reply = DnsEx::Query("big.test", QTYPE::MX, {"127.0.0.1"});
+    EXPECT_TRUE(reply.ConnectionOk());
+    EXPECT_EQ(reply.ResponseCode(), RCODE::NO_ERROR);
+    std::vector<std::string> hosts = Hosts(reply);
+    ASSERT_EQ(hosts.size(), 40u);
+    EXPECT_EQ(hosts.front(), "exchanger-1.with-a-long-name.test");
+    EXPECT_EQ(hosts.back(), "exchanger-40.with-a-long-name.test");
+}
+
+// Against a server whose UDP replies are always cut short and whose TCP side
+// misbehaves as told (tests/peers/dns_tc_peer.py).
+TEST_F(DnsResolverTest, RetryOverTcpPassesTheReplyChecksOrSaysWhyItFailed) {
+    struct Case {
+        const char* tcp;
+        std::string why;  // empty: the retry succeeds
+    } const cases[] = {
+        {"answer", ""},
+        {"refuse", "Connection refused"},
+        {"close", "the server closed the connection before its reply was complete"},
+        {"silent", "no reply in time"},
+        {"wrong-id", "The DNS reply does not carry our query's ID."},
+        {"truncated", "the reply over TCP was truncated as well"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tcp);
+        ChildProcess peer({"/usr/bin/python3", std::string(PELLUMO_SOURCE_DIR) + "/tests/peers/dns_tc_peer.py",
+                           "--port", std::to_string(port_), "--tcp", c.tcp});
+        ASSERT_TRUE(peer.waitForOutput("READY", 20s)) << peer.errorOutput();
+        const std::string name = std::string("tc-") + c.tcp + ".test";
+        DnsReply reply = DnsEx::Query(name, QTYPE::MX, {"127.0.0.1"});
+        if (c.why.empty()) {
+            EXPECT_TRUE(reply.ConnectionOk());
+            EXPECT_EQ(Hosts(reply), (std::vector<std::string>{"mx1." + name, "mx2." + name, "mx3." + name,
+                                                              "mx4." + name}));
+        } else {
+            EXPECT_FALSE(reply.ConnectionOk());
+            EXPECT_EQ(reply.ResponseCode(), RCODE::SERVER_FAILURE);
+            EXPECT_EQ(reply.FailureText(), "The DNS reply for " + name +
+                                               " from 127.0.0.1 was too long for UDP and the retry over TCP "
+                                               "failed: " + c.why);
+        }
+    }
+    // Silence alone is no such failure.
+    SilentServers silent({"127.0.0.3"}, port_);
+    EXPECT_EQ(DnsEx::Query("quiet.test", QTYPE::MX, {"127.0.0.3"}).FailureText(), "");
+}
+
 }  // namespace
 }  // namespace ostrelan::net::dns

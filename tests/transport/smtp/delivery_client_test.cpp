@@ -106,10 +106,12 @@ TEST(SmtpDeliveryClient, EmptyJobOnlyCompletes) {
 }
 
 TEST(SmtpDeliveryClient, ErrorsAreRecordedWithoutCallbacks) {
-    SmtpDeliveryClient client;
+    // Made before the client, so that they outlive the JobCompleted callback
+    // of the last call, which may still run while the client closes.
     std::mutex m;
     std::condition_variable cv;
     bool done = false;
+    SmtpDeliveryClient client;
     client.JobCompleted.Add([&](SmtpDeliveryClient&) {
         std::lock_guard l(m);
         done = true;

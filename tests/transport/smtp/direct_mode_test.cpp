@@ -29,12 +29,18 @@ protected:
         script.replies["STARTTLS"] = "220 go ahead\r\n";  // then garbage instead of a handshake
         peer_ = std::make_unique<ScriptedPeer>(script);
         dnsPort_ = freeUdpPort();
-        dnsmasq_ = std::make_unique<ChildProcess>(std::vector<std::string>{
+        std::vector<std::string> argv = {
             "/usr/sbin/dnsmasq", "--no-resolv", "--no-hosts", "--keep-in-foreground", "--conf-file=/dev/null",
             "--log-facility=-", "--pid-file=", "--bind-interfaces", "--listen-address=127.0.0.1",
             "--port=" + std::to_string(dnsPort_), "--local=/test/",
             "--mx-host=two.test,127.0.0.2,20", "--mx-host=two.test,127.0.0.3,10",
-            "--mx-host=closed.test,127.0.0.3,10", "--mx-host=other.test,127.0.0.3,10"});
+            "--mx-host=closed.test,127.0.0.3,10", "--mx-host=other.test,127.0.0.3,10",
+            // An MX set too long for a datagram (asked again over TCP); the
+            // listening exchanger comes first.
+            "--mx-host=many.test,127.0.0.2,1"};
+        for (int i = 10; i < 50; ++i)
+            argv.push_back("--mx-host=many.test,127.0.0." + std::to_string(i) + "," + std::to_string(i));
+        dnsmasq_ = std::make_unique<ChildProcess>(argv);
         ASSERT_TRUE(dnsmasq_->waitForOutput("started, version", std::chrono::seconds(10)))
             << dnsmasq_->errorOutput();
         tuning_.dnsPort = dnsPort_;
@@ -79,6 +85,7 @@ TEST_F(DirectMode, OutcomesByDomain) {
          {"finished r@two.test failed []"},
          {"*** Trying mail exchanger 127.0.0.3", "*** Connect failed: 127.0.0.3", "*** Trying mail exchanger 127.0.0.2",
           "127.0.0.2 >>> STARTTLS", "*** Encryption failed, reconnecting without it", "127.0.0.2 >>> QUIT"}},
+        {"r@many.test", {"finished r@many.test failed []"}, {"*** Trying mail exchanger 127.0.0.2"}},
         {"r@closed.test", {"error UnKnown r@closed.test: Could not connect to the mail server"}, {}},
         {"r@gone.test",
          {"error InvalidEmailAddress r@gone.test: The domain gone.test cannot be found"},
@@ -135,4 +142,18 @@ TEST_F(DirectMode, SilentDnsServerIsAServerFailure) {
     core::MemoryStream message(kMsg);
     EXPECT_FALSE(client_.Send({"a@silent.test"}, "s@a.test", message));
     EXPECT_EQ(log.events(), std::vector<std::string>{"error UnKnown a@silent.test: No DNS server answered"});
+}
+
+TEST_F(DirectMode, FailedRetryOverTcpIsReportedAsSuch) {
+    // Its UDP replies are cut short, and nothing listens on its TCP side.
+    ChildProcess truncating({"/usr/bin/python3", std::string(PELLUMO_SOURCE_DIR) + "/tests/peers/dns_tc_peer.py",
+                             "--host", "127.0.0.5", "--port", std::to_string(dnsPort_), "--tcp", "refuse"});
+    ASSERT_TRUE(truncating.waitForOutput("READY", std::chrono::seconds(20))) << truncating.errorOutput();
+    EventLog log(client_);
+    client_.SetDnsServers(std::vector<std::string>{"127.0.0.5"});
+    core::MemoryStream message(kMsg);
+    EXPECT_FALSE(client_.Send({"a@cut.test"}, "s@a.test", message));
+    EXPECT_EQ(log.events(), std::vector<std::string>{
+                                "error UnKnown a@cut.test: The DNS reply for cut.test from 127.0.0.5 was too long "
+                                "for UDP and the retry over TCP failed: Connection refused"});
 }

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "foundation/framework/trace_log.h"
-#include "foundation/widgets/appframework/app_context_common.h"
-#include "foundation/widgets/appframework/app_starter.h"
-#include "foundation/widgets/appframework/exception_text.h"
+#include "shell/appframework/app_context_common.h"
+#include "shell/appframework/app_starter.h"
+#include "shell/appframework/exception_text.h"
 #include "platform/widgets/forms/application.h"
 #include "tests/testkit/scripted_services.h"
 #include "toolkit/controls/services/toolkit_startup.h"

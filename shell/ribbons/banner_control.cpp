@@ -1,4 +1,4 @@
-#include "foundation/widgets/ribbons/banner_control.h"
+#include "shell/ribbons/banner_control.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "foundation/widgets/appframework/app_context_common.h"
+#include "shell/appframework/app_context_common.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

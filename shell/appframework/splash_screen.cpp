@@ -1,4 +1,4 @@
-#include "foundation/widgets/appframework/splash_screen.h"
+#include "shell/appframework/splash_screen.h"
 
 #include <QCoreApplication>
 #include <QEvent>

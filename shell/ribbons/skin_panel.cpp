@@ -1,4 +1,4 @@
-#include "foundation/widgets/ribbons/skin_panel.h"
+#include "shell/ribbons/skin_panel.h"
 
 #include <QPainter>
 

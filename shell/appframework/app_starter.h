@@ -23,7 +23,7 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/widgets/appframework/splash_screen.h"
+#include "shell/appframework/splash_screen.h"
 #include "platform/widgets/forms/form.h"
 
 namespace karvolin::appframework {

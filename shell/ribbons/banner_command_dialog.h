@@ -7,8 +7,8 @@
 // simply never gets one.
 #pragma once
 
-#include "foundation/widgets/ribbons/banner_control.h"
-#include "foundation/widgets/ribbons/skin_panel.h"
+#include "shell/ribbons/banner_control.h"
+#include "shell/ribbons/skin_panel.h"
 #include "toolkit/controls/buttons/command_bottom_bar.h"
 #include "toolkit/controls/views/view_model_form.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/widgets/ribbons/banner_command_dialog.h"
+#include "shell/ribbons/banner_command_dialog.h"
 
 #include <QResizeEvent>
 

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "foundation/widgets/ribbons/banner_command_dialog.h"
-#include "foundation/widgets/ribbons/ribbon_setup.h"
+#include "shell/ribbons/banner_command_dialog.h"
+#include "shell/ribbons/ribbon_setup.h"
 
 using namespace karvolin::windows::forms::ribbons;
 using ::pellumo::platform::DialogResult;

@@ -1,4 +1,4 @@
-#include "foundation/widgets/appframework/exception_text.h"
+#include "shell/appframework/exception_text.h"
 
 #include <cxxabi.h>
 #include <cstdlib>

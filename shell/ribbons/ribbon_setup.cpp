@@ -1,4 +1,4 @@
-#include "foundation/widgets/ribbons/ribbon_setup.h"
+#include "shell/ribbons/ribbon_setup.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "foundation/widgets/appframework/app_starter.h"
+#include "shell/appframework/app_starter.h"
 
 #include <QApplication>
 #include <QThread>
@@ -8,8 +8,8 @@
 #include "foundation/framework/trace_log.h"
 #include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
-#include "foundation/widgets/appframework/app_context_common.h"
-#include "foundation/widgets/appframework/exception_text.h"
+#include "shell/appframework/app_context_common.h"
+#include "shell/appframework/exception_text.h"
 #include "platform/widgets/forms/application.h"
 #include "platform/widgets/forms/form.h"
 #include "toolkit/controls/services/toolkit_startup.h"
