@@ -74,32 +74,30 @@ void OfficeBoxPainter::DrawThumb(Graphics& g, const Rectangle& r, const Professi
 
 void OfficeBoxPainter::DrawFirstButton(Graphics& g, const Rectangle& r, const ProfessionalColorTable& t,
                                        bool horizontal, bool pressed) {
-    if (r.HasNoArea())
-        return;
-    const OfficeBoxColors c = GetBoxColors(t);
-    StateBox(g, r, c, c.ArrowBorder, horizontal, pressed);
-    const float cx = float(r.Left() + r.Width / 2);
-    const float cy = float(r.Top() + r.Height / 2);
-    const float l = float(r.Left()), top = float(r.Top());
-    if (horizontal)
-        Arrow(g, {{l + 5, cy}, {l + 10, cy - 5}, {l + 10, cy + 5}});
-    else
-        Arrow(g, {{cx, top + 5}, {cx - 5, top + 10}, {cx + 5, top + 10}});
+    ArrowButton(g, r, t, horizontal, pressed, true);
 }
 
 void OfficeBoxPainter::DrawSecondButton(Graphics& g, const Rectangle& r, const ProfessionalColorTable& t,
                                         bool horizontal, bool pressed) {
+    ArrowButton(g, r, t, horizontal, pressed, false);
+}
+
+void OfficeBoxPainter::ArrowButton(Graphics& g, const Rectangle& r, const ProfessionalColorTable& t, bool horizontal,
+                                   bool pressed, bool first) {
     if (r.HasNoArea())
         return;
     const OfficeBoxColors c = GetBoxColors(t);
     StateBox(g, r, c, c.ArrowBorder, horizontal, pressed);
     const float cx = float(r.Left() + r.Width / 2);
     const float cy = float(r.Top() + r.Height / 2);
+    // The tip 5 pixels in from the near edge (first) or 10 (second); the base the other way.
+    const float tip = first ? 5.0f : 10.0f;
+    const float base = first ? 10.0f : 5.0f;
     const float l = float(r.Left()), top = float(r.Top());
     if (horizontal)
-        Arrow(g, {{l + 10, cy}, {l + 5, cy - 5}, {l + 5, cy + 5}});
+        Arrow(g, {{l + tip, cy}, {l + base, cy - 5}, {l + base, cy + 5}});
     else
-        Arrow(g, {{cx, top + 10}, {cx - 5, top + 5}, {cx + 5, top + 5}});
+        Arrow(g, {{cx, top + tip}, {cx - 5, top + base}, {cx + 5, top + base}});
 }
 
 }  // namespace karvolin::windows::forms

@@ -28,6 +28,10 @@ public:
                                 bool pressed);
     static void DrawSecondButton(Graphics& g, const Rectangle& r, const ProfessionalColorTable& table,
                                  bool horizontal, bool pressed);
+
+private:
+    static void ArrowButton(Graphics& g, const Rectangle& r, const ProfessionalColorTable& table, bool horizontal,
+                            bool pressed, bool first);
 };
 
 }  // namespace karvolin::windows::forms

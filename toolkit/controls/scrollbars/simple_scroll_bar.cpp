@@ -34,21 +34,20 @@ void SimpleScrollBar::SetHorizontal(bool on) {
     update();
 }
 
-void SimpleScrollBar::SetSmallChange(int v) {
+namespace {
+
+// A change is at least 1 and, above Maximum, Maximum (or 1).
+int CorrectedChange(int v, int maximum) {
     if (v < 1)
-        v = 1;
-    else if (v > maximum_)
-        v = std::max(maximum_, 1);
-    smallChange_ = v;
+        return 1;
+    return v > maximum ? std::max(maximum, 1) : v;
 }
 
-void SimpleScrollBar::SetLargeChange(int v) {
-    if (v < 1)
-        v = 1;
-    else if (v > maximum_)
-        v = std::max(maximum_, 1);
-    largeChange_ = v;
-}
+}  // namespace
+
+void SimpleScrollBar::SetSmallChange(int v) { smallChange_ = CorrectedChange(v, maximum_); }
+
+void SimpleScrollBar::SetLargeChange(int v) { largeChange_ = CorrectedChange(v, maximum_); }
 
 void SimpleScrollBar::PullValueIntoRange() {
     if (value_ < minimum_)
@@ -70,8 +69,7 @@ void SimpleScrollBar::SetMaximum(int v) {
         return;
     maximum_ = std::max(v, 0);
     PullValueIntoRange();
-    if (largeChange_ > maximum_)
-        largeChange_ = std::max(maximum_, 1);
+    largeChange_ = CorrectedChange(largeChange_, maximum_);
     update();
 }
 
