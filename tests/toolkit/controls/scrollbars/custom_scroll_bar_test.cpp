@@ -357,3 +357,34 @@ TEST(CustomScrollBarPixels, GripRectangleIsCentredOnTheThumb) {
               Rectangle(6, 24, 8, 8));
     EXPECT_EQ(CustomScrollBarRenderer::HorizontalGrip().size(), QSize(8, 8));
 }
+
+TEST(CustomScrollBar, PointerMovesLightTheirPartAndUpdatesWaitForEndUpdate) {
+    Fixture f;
+    using S = ScrollBarArrowButtonState;
+    auto hover = [&](QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), f.bar.mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&f.bar, &move);
+    };
+    hover({10, 100});
+    EXPECT_EQ(f.bar.ThumbState(), ScrollBarState::Active);
+    EXPECT_EQ(f.bar.TopArrowState(), S::UpActive);
+    EXPECT_EQ(f.bar.BottomArrowState(), S::DownActive);
+    hover({10, 5});
+    EXPECT_EQ(f.bar.TopArrowState(), S::UpHot);
+    hover({10, 190});
+    EXPECT_EQ(f.bar.BottomArrowState(), S::DownHot);
+    hover({10, 27});
+    EXPECT_EQ(f.bar.ThumbState(), ScrollBarState::Hot);
+    EXPECT_TRUE(f.rec.Take().empty());
+
+    // While in an update the bar neither paints nor lays itself out.
+    f.bar.BeginUpdate();
+    EXPECT_FALSE(f.bar.updatesEnabled());
+    f.bar.resize(19, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(f.bar.BottomArrowRectangle().y(), 181);
+    f.bar.EndUpdate();
+    EXPECT_TRUE(f.bar.updatesEnabled());
+    EXPECT_EQ(f.bar.BottomArrowRectangle().y(), 381);
+}
