@@ -34,6 +34,7 @@ CustomScrollBar::~CustomScrollBar() {
 HorizontalCustomScrollBar::HorizontalCustomScrollBar(QWidget* parent) : CustomScrollBar(parent) {
     SetOrientation(ScrollBarOrientation::Horizontal);
     resize(200, 19);
+    SetupScrollBar();
 }
 
 VerticalCustomScrollBar::VerticalCustomScrollBar(QWidget* parent) : CustomScrollBar(parent) {

@@ -81,6 +81,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
+    // Lays the parts out for the current size (also while hidden, when
+    // resize events wait for the show).
+    void SetupScrollBar();
+
 private:
     bool Vertical() const { return orientation_ == ScrollBarOrientation::Vertical; }
     ScrollOrientation ScrollOrient() const {
@@ -94,7 +98,6 @@ private:
     int GetThumbLength() const;
     int GetThumbPosition() const;
     int ValueOfThumbPosition(int start) const;
-    void SetupScrollBar();
     void ChangeThumbPosition(int pos);
     void ProgressThumb(bool enableTimer);
     void EnableTimer();

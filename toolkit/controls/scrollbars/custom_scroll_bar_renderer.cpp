@@ -343,8 +343,9 @@ QImage CustomScrollBarRenderer::CreateArrowButtonImage(ScrollBarArrowButtonState
         const std::vector<QColor> m = ArrowFillRow(state);
         if (!m.empty()) {
             const auto& f = ArrowFrameColors();
-            Line(g, f[0], 1, 0, 13, 0);
-            Line(g, f[1], 1, 16, 13, 16);
+            // The top and bottom lines run from x = 1 to x = 13 inclusive.
+            g.FillRectangle(f[0], RectangleF(1, 0, 13, 1));
+            g.FillRectangle(f[1], RectangleF(1, 16, 13, 1));
             LinearGradientBrush side(RectangleF(0, 1, 15, 15), f[2], f[0], LinearGradientMode::Horizontal);
             side.SetInterpolationColors(ColorBlend{{f[2], f[3], f[0]}, {0.0f, 0.5f, 1.0f}});
             g.FillRectangle(side, RectangleF(0, 1, 1, 15));
