@@ -10,6 +10,7 @@
 #include "application/mailing/campaign/campaign_document.h"
 #include "application/mailing/personalize/preview_file.h"
 #include "application/mailing/run/play_state.h"
+#include "application/mailing/run/sending_run_host.h"
 #include "application/mailing/viewmodel/mailing_delivery_client.h"
 #include "application/mailing/viewmodel/mailing_window.h"
 #include "application/mailing/viewmodel/row_key_tracker.h"
@@ -19,6 +20,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace ostrelan::net::core {
@@ -184,6 +186,9 @@ public:
     void SetDeliveryClientFactory(DeliveryClientFactory factory) { clientFactory_ = std::move(factory); }
     IMailingDeliveryClient* deliveryClient() const { return deliveryClient_.get(); }
     SendingRun* Run() const { return run_.get(); }
+    // The message as the editor holds it, republished whole whenever a bound
+    // message property or the attachment list changes; any thread.
+    std::shared_ptr<const MessageDraft> CurrentDraft() const;
     // Length of the run's second in ms (tests shorten waits).
     void SetRunSecondMs(int ms);
 
@@ -205,6 +210,7 @@ private:
     void ShowAddressProperty();
     void DeleteSelectedAddresses();
     void ChangeSettings();
+    void PublishDraft();
 
     QString statusMessage_;
     QString statusState_;
@@ -235,6 +241,8 @@ private:
     std::unique_ptr<IMailingDeliveryClient> deliveryClient_;
     std::unique_ptr<SendingRun> run_;
     RowKeyTracker rowKeys_;
+    mutable std::mutex draftMutex_;
+    std::shared_ptr<const MessageDraft> draft_;
     int runSecondMs_ = 1000;
 
     windows::ViewModelCommand* insertField_ = nullptr;

@@ -678,6 +678,7 @@ TEST(MailingViewModelRun, AnswersReachTheirRowAfterTheListWasSorted)
     f.window.recipients.sort(ColumnEmail, Qt::DescendingOrder);  // c, b, a
     ASSERT_EQ(f.window.recipients.Text(2, ColumnEmail), QStringLiteral("a@example.test"));
     f.client->Succeed(f.client->handovers()[0].tag);
+    f.vm->Run()->DrainUiQueue();
     EXPECT_EQ(f.window.recipients.Text(2, ColumnStatus), QStringLiteral("Sent"));
     EXPECT_FALSE(f.window.recipients.IsChecked(2));
     EXPECT_NE(f.window.recipients.Text(0, ColumnStatus), QStringLiteral("Sent"));
@@ -685,6 +686,7 @@ TEST(MailingViewModelRun, AnswersReachTheirRowAfterTheListWasSorted)
     ASSERT_TRUE(pumpUntil([&] { return f.client->handoverCount() == 2; }));
     EXPECT_EQ(f.window.recipients.Text(1, ColumnEmail), QStringLiteral("b@example.test"));
     f.client->Fail(f.client->handovers()[1].tag, "550 no such user");
+    f.vm->Run()->DrainUiQueue();
     EXPECT_EQ(f.window.recipients.Text(1, ColumnStatus), QStringLiteral("550 no such user"));
     EXPECT_EQ(f.window.recipients.Image(1), 6);
 
