@@ -571,8 +571,16 @@ OutgoingMessage SendingRun::compose(const MessageDraft& draft, const RunRecipien
     OutgoingMessage m;
     m.To = recipient.Fields.Email;
     m.Sender = sender;
-    // One clock reading for both: each costs a look at the time zone file.
-    const QDateTime now = QDateTime::currentDateTime();
+    // The local time costs a look at the time zone file (and a lock shared
+    // with the UI thread's date work): read only for a message that shows
+    // it, where the sender fields or the texts hold its placeholder.
+    const QLatin1StringView date(placeholder::Date);
+    const MessageSender& from = draft.Sender;
+    const bool dated = draft.Subject.contains(date) || draft.Body.contains(date) || from.FromEmail.contains(date) ||
+                       from.FromName.contains(date) || from.Reply.contains(date) ||
+                       (s != nullptr && (s->SenderEmail.contains(date) || s->SenderName.contains(date) ||
+                                         s->ReplyEmail.contains(date)));
+    const QDateTime now = dated ? QDateTime::currentDateTime() : QDateTime();
     m.Subject = Personalize(draft.Subject, draft.Sender, &recipient.Fields, s, now);
     m.Body = Personalize(draft.Body, draft.Sender, &recipient.Fields, s, now);
     if (draft.Format == runtext::HtmlFormat()) m.AlternateBody = m.Body;
