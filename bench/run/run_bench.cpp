@@ -8,6 +8,8 @@
 // the UI thread per message; ratios pair by pair, min/median/max.
 //
 //   bench_run [recipients=10000] [--rounds N=3] [--threads 1,10] [--run-only]
+#include "bench/run/headless_run.h"
+
 #include "application/mailing/run/message_composition.h"
 #include "application/mailing/run/sending_run.h"
 #include "application/mailing/run/smtp_client_adapter.h"
@@ -48,75 +50,6 @@ std::string findProgram(const char* name)
     return {};
 }
 
-// The window side of the run, as light as a list of rows can be: the key of
-// a row is its position, and nothing is drawn.
-class BenchHost : public ISendingRunHost {
-public:
-    struct Row {
-        QString email, status, carrier;
-        bool checked = true;
-        int image = 0;
-    };
-    std::vector<Row> rows;
-    ClassSettings settings;
-    MessageDraft draft;
-    std::shared_ptr<const MessageDraft> published;
-    int sent = 0;
-
-    bool IsUiThread() const override { return QThread::currentThread() == qApp->thread(); }
-    std::atomic<long> synchronousCalls{0};
-    bool InvokeOnUi(const std::function<void()>& fn) override
-    {
-        if (!IsUiThread()) ++synchronousCalls;
-        return karvolin::windows::UiThreadInvoker::InvokeOn(nullptr, fn);
-    }
-    void PostToUi(std::function<void()> fn) override { karvolin::windows::UiThreadInvoker::PostTo(nullptr, std::move(fn)); }
-    std::shared_ptr<const MessageDraft> CurrentDraft() const override { return published; }
-    void ReloadSettings() override {}
-    ClassSettings CurrentSettings() const override { return settings; }
-    bool SaveProfile() override
-    {
-        published = std::make_shared<const MessageDraft>(draft);
-        return true;
-    }
-    std::vector<RunRecipient> RunRecipients() const override
-    {
-        std::vector<RunRecipient> out;
-        out.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            out.push_back({RowKey(i), rows[i].checked, {rows[i].email, QStringLiteral("Reader"), {}, {}, {}}});
-        return out;
-    }
-    std::vector<CheckedRow> CheckedRows() const override
-    {
-        std::vector<CheckedRow> out;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].checked) out.push_back({RowKey(i), rows[i].status});
-        return out;
-    }
-    bool UpdateRow(RowKey key, const RowUpdate& u) override
-    {
-        if (key >= rows.size()) return false;
-        Row& r = rows[key];
-        if (u.Image) r.image = *u.Image;
-        if (u.Status) r.status = *u.Status;
-        if (u.Checked) r.checked = *u.Checked;
-        if (u.Carrier) r.carrier = *u.Carrier;
-        return true;
-    }
-    bool AnyRecipientSelected() const override { return false; }
-    void SetSendingState(bool) override {}
-    void UpdateCounters() override {}
-    void UncheckDuplicateRecipients() override {}
-    void AppendLog(const QString&) override {}
-    void ShowErrorMessage(const QString& text) override { std::printf("error: %s\n", qPrintable(text)); }
-    void SetStatusMessage(const QString&) override {}
-    void SetStatusState(const QString&) override {}
-    void SetSendState(PlayState) override {}
-    void StartRetryTimer(int) override {}
-    void StopRetryTimer() override {}
-};
-
 struct Usage {
     double cpuSeconds = 0;
     long switches = 0;
@@ -144,47 +77,23 @@ struct Figures {
 
 Figures runOurs(uint16_t port, int recipients, int threads, const QString& body)
 {
-    BenchHost host;
-    for (int i = 0; i < recipients; ++i) host.rows.push_back({QStringLiteral("r%1@b.test").arg(i), {}, {}});
-    host.draft.Sender = {QStringLiteral("bench@a.test"), QStringLiteral("Bench"), QString()};
-    host.draft.Subject = QStringLiteral("Run bench for [NAME]");
-    host.draft.Body = body;
-    host.draft.Format = QStringLiteral("Plain Text");
-    host.settings.IfSendDirect = false;
-    host.settings.IfSMTP = true;
-    host.settings.MaxThreads = threads;
-    SmtpServer server;
-    server.Host = QStringLiteral("127.0.0.1");
-    server.Port = port;
-    host.settings.SMTPServerList = {server};
-
-    RunEventPort events(host);
-    auto client = std::make_unique<ostrelan::net::smtp::SmtpDeliveryClient>(&events);
-    SmtpClientAdapter adapter(*client);
-    SendingRun run(host, adapter, nullptr);
-    adapter.Subscribe(run);
-
+    MessageDraft draft;
+    draft.Sender = {QStringLiteral("bench@a.test"), QStringLiteral("Bench"), QString()};
+    draft.Subject = QStringLiteral("Run bench for [NAME]");
+    draft.Body = body;
+    draft.Format = QStringLiteral("Plain Text");
     const Usage before = usageOf(RUSAGE_SELF);
-    const auto start = Clock::now();
-    run.CommandStart();
-    while (run.workerAlive() || client->IsBusy() || run.runActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
-    Figures f;
-    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const Usage after = usageOf(RUSAGE_SELF);
-    f.cpuSeconds = after.cpuSeconds - before.cpuSeconds;
-    f.switches = after.switches - before.switches;
-    f.sent = run.sentCount();
-    f.failed = run.failedCount();
-    f.synchronousCalls = host.synchronousCalls.load();
-    // The client waits for its threads; let it do so off this thread.
-    bool gone = false;
-    std::thread ender([&] {
-        client.reset();
-        karvolin::windows::UiThreadInvoker::PostTo(nullptr, [&] { gone = true; });
+    const benchrun::HeadlessFigures run = benchrun::RunHeadless(port, recipients, threads, draft, [&] {
+        const Usage after = usageOf(RUSAGE_SELF);
+        return std::make_pair(after.cpuSeconds - before.cpuSeconds, after.switches - before.switches);
     });
-    while (!gone) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
-    ender.join();
+    Figures f;
+    f.seconds = run.seconds;
+    f.sent = run.sent;
+    f.failed = run.failed;
+    f.cpuSeconds = run.cpuSeconds;
+    f.switches = run.switches;
+    f.synchronousCalls = run.synchronousCalls;
     return f;
 }
 
