@@ -6,7 +6,8 @@
 // The window (a QObject implementing IMailingWindow) is the view; the view
 // model reaches it through ViewAs<>, and its dialogs through IMailingDialogs
 // in the service registry. Everything here runs on the UI thread; the run's
-// worker crosses over by the synchronous invoke of the view-model base.
+// worker and the client's threads tell it through the run's ordered queue,
+// and read the message from the draft published here (CurrentDraft).
 #include "application/mailing/campaign/campaign_document.h"
 #include "application/mailing/personalize/preview_file.h"
 #include "application/mailing/run/play_state.h"
