@@ -5,11 +5,15 @@
 //     QStrings with the same comparison.
 //  3. Scrolling: painting the list page by page, against a 1,000-row list.
 //  4. Peak memory (maximum resident set) after all of it.
-//  5. A run of RUN_RECIPIENTS (default 10,000) from the window to smtp-sink
-//     on loopback: the longest event-loop stall while it runs (a 1 ms timer
-//     measures the gaps), and the run's time against smtp-source sending the
-//     same number of messages.
+//  5. Runs of RUN_RECIPIENTS (a comma list, default 10,000 and 40,000) from
+//     the window to smtp-sink on loopback, each against the same run with
+//     nothing drawn (the peer) right after it: the ratio of their times, the
+//     time per 1,000 recipients (linear: the same at every size), and the
+//     longest event-loop stall while the window's run goes (a 1 ms timer
+//     measures the gaps). Three rounds: min, median and max.
 #include "application/windows/main/main_form.h"
+
+#include "bench/run/headless_run.h"
 
 #include "application/mailing/campaign/class_settings.h"
 #include "application/mailing/campaign/profile_file.h"
@@ -34,6 +38,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -105,7 +110,11 @@ int main(int argc, char** argv)
                                                                    : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const int runRecipients = argc > 2 ? std::atoi(argv[2]) : 10000;
+    std::vector<int> runSizes;
+    for (const QString& n : QString::fromLocal8Bit(argc > 2 ? argv[2] : "10000,40000").split(QLatin1Char(',')))
+        if (n.toInt() > 0)
+            runSizes.push_back(n.toInt());
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     QTemporaryDir dir;
 
     auto form = std::make_unique<MainForm>();
@@ -184,10 +193,10 @@ int main(int argc, char** argv)
                 "included); after the sort %ld MB\n",
                 rssStart, rssAfterLoad, (rssAfterLoad - rssStart) * 1048576.0 / std::max(1, rows), rssAfterSort);
 
-    // 5. a run against smtp-sink
-    const std::string sink = FindProgram("smtp-sink"), source = FindProgram("smtp-source");
-    if (runRecipients <= 0 || sink.empty() || source.empty()) {
-        std::printf("  run: skipped (smtp-sink/smtp-source not found or no recipients asked for)\n");
+    // 5. runs against smtp-sink, through the window and with nothing drawn
+    const std::string sink = FindProgram("smtp-sink");
+    if (runSizes.empty() || sink.empty()) {
+        std::printf("  run: skipped (smtp-sink not found or no recipients asked for)\n");
         vm->SetIsModified(false);
         return 0;
     }
@@ -201,10 +210,11 @@ int main(int argc, char** argv)
         std::printf("  run: smtp-sink did not start\n");
         return 1;
     }
+    const int threads = 8;
     ClassSettings settings;
     settings.IfSendDirect = false;
     settings.IfSMTP = true;
-    settings.MaxThreads = 8;
+    settings.MaxThreads = threads;
     settings.CheckDuplicate = false;
     SmtpServer server;
     server.HostID = 1;
@@ -212,67 +222,106 @@ int main(int argc, char** argv)
     server.Port = port;
     settings.AppendServer(server);
     SettingsFile::Save(dir.filePath("settings.xml"), settings, ::pellumo::platform::DataProtection(dir.filePath("keys")));
-
-    Profile runProfile;
-    runProfile.FromEmail = "bench@example.org";
-    runProfile.Subject = "Hello [NAME]";
-    runProfile.Body = "Dear [NAME],\nthis is the bench.\n";
-    RecipientTable table;
-    for (int i = 0; i < runRecipients; ++i)
-        table.append({QStringLiteral("r%1@example.org").arg(i), QStringLiteral("Name %1").arg(i), QString(),
-                      QString(), QString(), QString()},
-                     true, 0);
-    runProfile.SetAddressRows(std::move(table));
-    // Opened from a file, so that Start saves without asking where.
-    const QString profilePath = dir.filePath("run.xml");
-    ProfileFile::Save(profilePath, runProfile);
-    vm->SetIsModified(false);
-    if (!vm->OpenProfile(profilePath)) {
-        std::printf("  run: the profile did not open\n");
-        return 1;
-    }
+    MessageDraft draft;
+    draft.Sender = {QStringLiteral("bench@example.org"), QString(), QString()};
+    draft.Subject = QStringLiteral("Hello [NAME]");
+    draft.Body = QStringLiteral("Dear [NAME],\nthis is the bench.\n");
 
     // The gaps between ticks of a 1 ms timer are the event loop's stalls.
     QElapsedTimer gap;
     double longest = 0;
     QTimer ticker;
     ticker.setInterval(1);
+    double longestAt = 0;  // ms into the run
+    double startMs = 0;
+    QElapsedTimer runClock;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, ms(gap));
+        if (ms(gap) > longest) {
+            longest = ms(gap);
+            longestAt = ms(runClock);
+        }
         gap.restart();
     });
-    QElapsedTimer runClock;
-    runClock.start();
-    gap.start();
-    ticker.start();
-    form->menus.start->trigger();
-    auto sentRows = [&] {
-        int n = 0;
+    auto windowRun = [&](int recipients, int& sent) {
+        Profile runProfile;
+        runProfile.FromEmail = draft.Sender.FromEmail;
+        runProfile.Subject = draft.Subject;
+        runProfile.Body = draft.Body;
+        RecipientTable table;
+        for (int i = 0; i < recipients; ++i)
+            table.append({QStringLiteral("r%1@b.test").arg(i), QStringLiteral("Reader"), QString(), QString(),
+                          QString(), QString()},
+                         true, 0);
+        runProfile.SetAddressRows(std::move(table));
+        // Opened from a file, so that Start saves without asking where.
+        const QString profilePath = dir.filePath("run.xml");
+        ProfileFile::Save(profilePath, runProfile);
+        vm->SetIsModified(false);
+        if (!vm->OpenProfile(profilePath))
+            return -1.0;
+        // The log page is in view, as a user watching the run has it.
+        form->tabPages->setCurrentWidget(form->lvLog);
+        QApplication::processEvents();
+        runClock.start();
+        // The Start command itself (it saves the profile, marks every row
+        // queued) is timed on its own; the stalls are those of the run after it.
+        form->menus.start->trigger();
+        startMs = ms(runClock);
+        longest = 0;
+        gap.start();
+        ticker.start();
+        QElapsedTimer limit;
+        limit.start();
+        while ((vm->isSending() || vm->IsRunSending() || vm->deliveryClient()->IsBusy()) && limit.elapsed() < 1800000)
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        ticker.stop();
+        const double took = ms(runClock);
+        sent = 0;
         const RecipientListModel& m = form->Recipients();
         for (int i = 0; i < m.RowCount(); ++i)
-            n += m.Text(i, ColumnStatus) == runtext::Sent();
-        return n;
+            sent += m.Text(i, ColumnStatus) == runtext::Sent();
+        return took;
     };
-    QElapsedTimer limit;
-    limit.start();
-    while ((vm->isSending() || vm->IsRunSending() || vm->deliveryClient()->IsBusy()) && limit.elapsed() < 600000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    ticker.stop();
-    const double runMs = ms(runClock);
-    const int sent = sentRows();
-
-    QElapsedTimer sourceClock;
-    sourceClock.start();
-    const auto sourceRun = pellumo::testing::runProcess(
-        {source, "-s", "8", "-m", std::to_string(runRecipients), "-l", "200", "-f", "bench@example.org", "-t",
-         "r@example.org", "127.0.0.1:" + std::to_string(port)},
-        "", std::chrono::seconds(600));
-    const double sourceMs = ms(sourceClock);
-    (void)sourceRun;
-    std::printf("  run of %d recipients to smtp-sink: %d sent in %.0f ms (peer: smtp-source, 8 sessions, %.0f ms, "
-                "ratio %.2f)\n",
-                runRecipients, sent, runMs, sourceMs, runMs / sourceMs);
-    std::printf("  longest event-loop stall during the run: %.1f ms\n", longest);
+    struct Round {
+        double windowMs, headlessMs, stallMs, startMs;
+    };
+    std::map<int, std::vector<Round>> results;
+    for (int round = 0; round < rounds; ++round) {
+        for (int recipients : runSizes) {
+            int sent = 0;
+            const double windowMs = windowRun(recipients, sent);
+            const double stall = longest;
+            if (qEnvironmentVariableIsSet("BENCH_STALL_AT"))
+                std::printf("    longest stall %.1f ms at %.0f ms of %.0f\n", stall, longestAt, windowMs);
+            const benchrun::HeadlessFigures headless = benchrun::RunHeadless(port, recipients, threads, draft);
+            if (sent != recipients || headless.sent != recipients)
+                std::printf("  run of %d: sent %d through the window, %d with nothing drawn\n", recipients, sent,
+                            headless.sent);
+            results[recipients].push_back({windowMs, headless.seconds * 1000, stall, startMs});
+        }
+    }
+    auto spread = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return std::array<double, 3>{v.front(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
+    };
+    std::printf("  runs of %d thread(s), %d round(s) (min / median / max):\n", threads, rounds);
+    for (const auto& [recipients, rs] : results) {
+        std::vector<double> ratio, per1000, stall, window, start;
+        for (const Round& r : rs) {
+            start.push_back(r.startMs);
+            ratio.push_back(r.windowMs / r.headlessMs);
+            per1000.push_back(r.windowMs / recipients * 1000);
+            stall.push_back(r.stallMs);
+            window.push_back(r.windowMs);
+        }
+        const auto a = spread(window), b = spread(ratio), c = spread(per1000), d = spread(stall), e = spread(start);
+        std::printf("    %6d recipients: window %.0f / %.0f / %.0f ms; ratio to nothing drawn %.2f / %.2f / %.2f; "
+                    "%.0f / %.0f / %.0f ms per 1,000; longest stall after Start %.1f / %.1f / %.1f ms; the Start "
+                    "command %.0f / %.0f / %.0f ms\n",
+                    recipients, a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2], d[0], d[1], d[2], e[0], e[1],
+                    e[2]);
+    }
     std::printf("  peak memory at the end: %ld MB\n", peakRssMb());
     QTimer::singleShot(300, &app, &QCoreApplication::quit);
     app.exec();

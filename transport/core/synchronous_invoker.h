@@ -13,6 +13,10 @@ public:
     // called on the target thread it runs `action` directly. An exception
     // thrown by `action` reaches the caller of Invoke.
     virtual void Invoke(const std::function<void()>& action) = 0;
+    // Tells the target about `action` without waiting for it: actions told
+    // by one thread run in the order they were told. `action` owns what it
+    // needs. A control that cannot do better asks instead (Invoke).
+    virtual void Post(std::function<void()> action) { Invoke(action); }
 };
 
 }  // namespace ostrelan::net::core

@@ -195,11 +195,16 @@ template <class Args, class Handler>
 void SmtpDeliveryClient::raise(const Event<Handler>& event, const Args& args) {
     auto handlers = event.Snapshot();
     if (handlers.empty()) return;
-    auto call = [&] {
+    if (!control_) {
         for (const auto& h : handlers) h(*this, args);
-    };
-    if (control_) control_->Invoke(call);
-    else call();
+        return;
+    }
+    // The control is told and the worker goes on: waiting for the control's
+    // thread on every event would put that thread's latency into each
+    // dialogue. What was told from this worker arrives in the same order.
+    control_->Post([this, handlers = std::move(handlers), args] {
+        for (const auto& h : handlers) h(*this, args);
+    });
 }
 
 void SmtpDeliveryClient::recordAndRaiseError(const SendErrorEventArgs& e) {
@@ -401,15 +406,24 @@ void SmtpDeliveryClient::workerLoop(WorkerThread* self, Assignment first) {
         runGroup(a);
         a.job.reset();
         bool wake;
+        int completions = 0;
         {
             std::lock_guard lock(workMutex_);
             workers_.erase(a.id);
+            // The last worker out completes the jobs itself while the
+            // dispatcher has nothing else to do: waking it for that would
+            // cost two switches per message of a one-at-a-time run.
+            if (workers_.empty() && pendingCompletions_ > 0 && !dispatching_ && jobs_.empty() && !stopping_) {
+                completions = pendingCompletions_;
+                pendingCompletions_ = 0;
+            }
             // The dispatcher only needs us when it waits for room or for the
             // table to empty; other wake-ups would cost a switch per message.
             wake = dispatching_ || stopping_ || (workers_.empty() && pendingCompletions_ > 0);
             if (!stopping_) idle_.push_back(self);
         }
         if (wake) workChanged_.notify_all();
+        for (int i = 0; i < completions; ++i) raiseJobCompleted();
         // A run hands over the next recipient right after the last one
         // finished; a thread that gets none for a while ends.
         std::unique_lock lock(workMutex_);

@@ -23,12 +23,15 @@ namespace ostrelan::net::smtp {
 class SmtpDeliveryClient {
 public:
     // `control`: where GroupStarted, SendProgress, SendError and
-    // GroupFinished callbacks run; without one they run on the worker.
+    // GroupFinished callbacks run; without one they run on the worker. The
+    // control is told of each event (Post) and the worker does not wait; a
+    // control that keeps told events for later runs or drops them before
+    // the client goes.
     explicit SmtpDeliveryClient(core::ISynchronousInvoker* control = nullptr);
     // Cuts the connections and look-ups still open, then waits for the
-    // workers, which end at once. Must not be called on the control's thread
-    // while workers may still raise events, unless the control's invoke
-    // returns at once by then.
+    // workers, which end at once. With a control that only offers the
+    // synchronous invoke, must not be called on the control's thread while
+    // workers may still raise events, unless its invoke returns at once by then.
     ~SmtpDeliveryClient();
     SmtpDeliveryClient(const SmtpDeliveryClient&) = delete;
     SmtpDeliveryClient& operator=(const SmtpDeliveryClient&) = delete;

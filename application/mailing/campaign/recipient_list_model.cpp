@@ -103,8 +103,34 @@ void RecipientListModel::sort(int column, Qt::SortOrder order)
 
 void RecipientListModel::EmitRowChanged(int row)
 {
-    if (row < shownRows_)
+    if (row >= shownRows_)
+        return;
+    if (batchDepth_ > 0)
+        changedRows_.push_back(row);
+    else
         emit dataChanged(index(row, 0), index(row, RecipientColumnCount - 1));
+}
+
+void RecipientListModel::EndChangeBatch()
+{
+    if (batchDepth_ > 0 && --batchDepth_ > 0)
+        return;
+    std::vector<int> rows;
+    rows.swap(changedRows_);
+    std::sort(rows.begin(), rows.end());
+    // Rows a little apart share a range: a view repaints what it shows of
+    // a range at once, so a few spare rows cost less than another signal.
+    constexpr int kGap = 32;
+    for (std::size_t i = 0; i < rows.size();) {
+        const int first = rows[i];
+        int last = first;
+        while (++i < rows.size() && rows[i] - last <= kGap)
+            last = rows[i];
+        // Rows removed within the batch are gone from the views too.
+        if (first >= shownRows_)
+            break;
+        emit dataChanged(index(first, 0), index(std::min(last, shownRows_ - 1), RecipientColumnCount - 1));
+    }
 }
 
 int RecipientListModel::AppendRow(const QString& email, const QString& name, const QString& company,

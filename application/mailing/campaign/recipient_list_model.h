@@ -70,6 +70,11 @@ public:
     // Room for `rows` rows in all (a large import, estimated).
     void ReserveRows(int rows) { table_.reserve(rows); }
 
+    // Changes between these two reach the views as dataChanged over ranges
+    // of neighbouring rows, once; nested pairs count as one.
+    void BeginChangeBatch() { ++batchDepth_; }
+    void EndChangeBatch();
+
     // While locked (an import runs) the view cannot change the list:
     // setData and sort are refused. The owner of the lock still can.
     void SetLocked(bool locked) { locked_ = locked; }
@@ -85,6 +90,8 @@ private:
     RecipientTable table_;
     int shownRows_ = 0;  // rows the views know of
     bool locked_ = false;
+    int batchDepth_ = 0;
+    std::vector<int> changedRows_;  // rows changed in the open batch
 };
 
 }  // namespace karvolin::pellumo

@@ -23,11 +23,13 @@ std::vector<std::string> toStdList(const QStringList& list)
     return out;
 }
 
+// The attachment rows whose file is, at this moment, a regular file that can
+// be read; anything else counts as missing and is left out.
 QStringList existingFiles(const QStringList& paths)
 {
     QStringList out;
     for (const QString& p : paths)
-        if (QFileInfo(p).isFile()) out.append(p);
+        if (const QFileInfo info(p); info.isFile() && info.isReadable()) out.append(p);
     return out;
 }
 
@@ -36,14 +38,23 @@ QStringList existingFiles(const QStringList& paths)
 SendingRun::SendingRun(ISendingRunHost& host, IDeliveryClient& client, ComposeFunction compose)
     : host_(host), client_(client), compose_(compose ? std::move(compose) : ComposeFunction(ComposeOutgoingMessage))
 {
+    queue_ = RunUiQueue::Create([&host](std::function<void()> fn) { host.PostToUi(std::move(fn)); },
+                                [this](std::vector<RunUiEntry>& batch) { apply(batch); });
 }
 
-SendingRun::~SendingRun() { Shutdown(); }
+SendingRun::~SendingRun()
+{
+    Shutdown();
+    queue_->Close();
+}
 
 void SendingRun::Shutdown()
 {
-    stopRequested_ = true;
-    wake();
+    {
+        std::lock_guard<std::mutex> lock(handoverMutex_);
+        stopRequested_ = true;
+    }
+    wakeAll();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -51,6 +62,8 @@ void SendingRun::Shutdown()
 
 void SendingRun::CommandStart()
 {
+    // What was told before the command counts for it (rows, answers).
+    queue_->Drain();
     // Resume only a run that is still going and whose worker can go on; a
     // paused run that was stopped, or a pause during the retry wait, leaves
     // nothing to resume: Start then begins a new run.
@@ -65,14 +78,15 @@ void SendingRun::resume()
 {
     host_.AppendLog(runtext::Resumed());
     {
-        std::lock_guard<std::mutex> lock(waitMutex_);
+        std::lock_guard<std::mutex> lock(handoverMutex_);
         isPaused_ = false;
     }
-    waitCondition_.notify_all();
+    wakeAll();
     host_.SetSendingState(true);
     sendState_ = PlayState::Start;
     host_.SetSendState(sendState_);
     host_.SetStatusMessage(runtext::Resumed());
+    // The worker's next row state is applied in a later turn, after these.
     const QString paused = runtext::Paused();
     relabelCheckedRows(&paused, runtext::Queued());
     // A worker that ended while paused left the finish to the resume.
@@ -89,7 +103,7 @@ void SendingRun::startNewRun()
     joinEndedWorker();
     // No second run over the first: not while its worker lives, its
     // hand-overs are unanswered or the client still delivers.
-    if (workerAlive_ || inProgressCount_ > 0 || client_.IsBusy()) {
+    if (workerAlive_ || inProgressCount_ > 0 || !outstanding_.empty() || client_.IsBusy()) {
         host_.AppendLog(runtext::ClientBusyLog());
         return;
     }
@@ -114,10 +128,12 @@ void SendingRun::startNewRun()
     snapshot->recipients = host_.RunRecipients();
 
     int checked = 0;
+    host_.BeginUpdateBatch();
     for (const CheckedRow& row : host_.CheckedRows()) {
         host_.UpdateRow(row.Key, RowUpdate{0, runtext::Queued(), std::nullopt, std::nullopt});
         ++checked;
     }
+    host_.EndUpdateBatch();
     int stored = 0;
     for (const RunRecipient& r : snapshot->recipients)
         if (r.Checked) ++stored;
@@ -139,12 +155,20 @@ void SendingRun::startNewRun()
     sentCount_ = 0;
     inProgressCount_ = 0;
     outstanding_.clear();
+    {
+        std::lock_guard<std::mutex> lock(answerMutex_);
+        inFlight_.clear();
+    }
     host_.UpdateCounters();
     host_.SetSendingState(true);
     host_.AppendLog(runtext::RunStartedLog());
     host_.SetStatusMessage(runtext::RunStarted());
-    stopRequested_ = false;
-    isPaused_ = false;
+    {
+        std::lock_guard<std::mutex> lock(handoverMutex_);
+        stopRequested_ = false;
+        isPaused_ = false;
+    }
+    abandoned_ = false;
     runActive_ = true;
     finished_ = false;
     stopResetDone_ = false;
@@ -158,12 +182,13 @@ void SendingRun::startNewRun()
 
 void SendingRun::CommandPause()
 {
-    host_.AppendLog(runtext::PauseLog());
     {
-        std::lock_guard<std::mutex> lock(waitMutex_);
+        std::lock_guard<std::mutex> lock(handoverMutex_);
         isPaused_ = true;
     }
-    waitCondition_.notify_all();
+    // Rows the worker marked before the pause show it; the rest are queued.
+    queue_->Drain();
+    host_.AppendLog(runtext::PauseLog());
     host_.SetStatusState(runtext::PauseState());
     host_.SetStatusMessage(runtext::Stop());
     const QString queued = runtext::Queued();
@@ -181,10 +206,11 @@ void SendingRun::CommandPause()
 void SendingRun::CommandStop()
 {
     {
-        std::lock_guard<std::mutex> lock(waitMutex_);
+        std::lock_guard<std::mutex> lock(handoverMutex_);
         stopRequested_ = true;
     }
-    waitCondition_.notify_all();
+    wakeAll();
+    queue_->Drain();
     host_.StopRetryTimer();
     host_.AppendLog(runtext::Stop());
     host_.SetStatusMessage(runtext::Stop());
@@ -208,8 +234,10 @@ void SendingRun::RetryTick()
 
 // ---- worker --------------------------------------------------------------
 
-void SendingRun::wake()
+void SendingRun::wakeAll()
 {
+    { std::lock_guard<std::mutex> lock(handoverMutex_); }
+    handoverCondition_.notify_all();
     { std::lock_guard<std::mutex> lock(waitMutex_); }
     waitCondition_.notify_all();
 }
@@ -232,24 +260,18 @@ bool SendingRun::waitFor(const std::function<bool()>& pred, qint64 timeoutMs)
     return !stopRequested_;
 }
 
+bool SendingRun::waitWhilePaused()
+{
+    std::unique_lock<std::mutex> lock(handoverMutex_);
+    handoverCondition_.wait(lock, [&] { return stopRequested_.load() || !isPaused_.load(); });
+    return !stopRequested_;
+}
+
 bool SendingRun::onUi(const std::function<void()>& fn)
 {
     if (abandoned_) return false;
     if (!host_.InvokeOnUi(fn)) abandoned_ = true;
     return !abandoned_;
-}
-
-bool SendingRun::isStopRequestedOnWorker()
-{
-    if (abandoned_) return true;
-    if (!stopRequested_) return false;
-    onUi([this] { resetAfterStop(); });
-    return true;
-}
-
-void SendingRun::logOnUi(const QString& text)
-{
-    onUi([this, text] { host_.AppendLog(text); });
 }
 
 bool SendingRun::passesFilters(const RunRecipient& recipient, const ClassSettings& settings)
@@ -258,7 +280,7 @@ bool SendingRun::passesFilters(const RunRecipient& recipient, const ClassSetting
     if (result == FilterResult::Pass) return true;
     const QString text = FilterFailureText(result);
     const RowKey key = recipient.Key;
-    onUi([this, key, text] { markRecipientFailed(key, text); });
+    queue_->Call([this, key, text] { markRecipientFailed(key, text); });
     return false;
 }
 
@@ -273,81 +295,181 @@ void SendingRun::runWorker(std::shared_ptr<const Snapshot> snapshot)
         if (!recipient.Checked) continue;
         --remainingCount_;
         if (!passesFilters(recipient, settings)) continue;
-        if (isStopRequestedOnWorker()) break;
+        if (stopRequested_) break;
         if (settings.IfLimitPerConn && throttle >= settings.LimitPerConn) {
-            logOnUi(runtext::Throttle(settings.PerConnDelay));
+            queue_->Log(runtext::Throttle(settings.PerConnDelay));
             waitFor([] { return false; }, runMs(settings.PerConnDelay));
             throttle = 0;
         }
-        if (isStopRequestedOnWorker()) break;
+        if (stopRequested_) break;
         ++throttle;
-        waitFor([this] { return !isPaused_.load(); });
-        if (isStopRequestedOnWorker()) break;
+        if (!waitWhilePaused()) break;
 
-        // The row shows the sending text and the dispatch follows in the
-        // same visit to the UI thread.
-        const RowKey key = recipient.Key;
-        auto markSending = [this, key] {
-            host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
-        };
-        // A stop can come while the visit below waits in the UI thread's
-        // queue; that visit then hands nothing over (both run on the UI
-        // thread, so the check there is exact).
         if (settings.IfSendMAPI) {
-            onUi([&] {
-                if (stopRequested_) return;
-                markSending();
-                sendViaMapi(recipient);
-            });
+            if (!sendViaMapiOnUi(recipient)) break;
             continue;
         }
+        const SmtpServer* server = nullptr;
         if (settings.IfSMTP) {
             const auto chosen = rotation.Choose(settings);
             if (!chosen) {
-                onUi([&] {
-                    markSending();
-                    host_.ShowErrorMessage(runtext::NoUsableServer());
-                    // Ends the run like a stop: once, with no retry after it.
-                    {
-                        std::lock_guard<std::mutex> lock(waitMutex_);
-                        stopRequested_ = true;
-                    }
-                    const QString queued = runtext::Queued();
-                    relabelCheckedRows(&queued, runtext::Stopped());
-                    resetAfterStop();
-                });
+                noUsableServer();
                 break;
             }
-            ++inProgressCount_;
-            const SmtpServer& server = settings.SMTPServerList[qsizetype(*chosen)];
-            if (!onUi([&] {
-                    if (stopRequested_) {
-                        --inProgressCount_;
-                        return;
-                    }
-                    markSending();
-                    sendViaRelay(recipient, i, server);
-                }))
-                break;
-            rotation.CountSent();
-        } else {
-            ++inProgressCount_;
-            if (!onUi([&] {
-                    if (stopRequested_) {
-                        --inProgressCount_;
-                        return;
-                    }
-                    markSending();
-                    sendDirect(recipient, i);
-                }))
-                break;
+            server = &settings.SMTPServerList[qsizetype(*chosen)];
         }
-        waitFor([this, threadLimit] { return inProgressCount_.load() < threadLimit; });
+        if (!handOver(recipient, i, server, settings, threadLimit)) break;
+        if (server != nullptr) rotation.CountSent();
     }
-    if (!onUi([this] { workerEnded(); })) workerAlive_ = false;
+    if (abandoned_) {
+        // The UI thread is going and will not drain: nothing to tell.
+        workerAlive_ = false;
+        return;
+    }
+    queue_->Call([this] { workerEnded(); });
+}
+
+bool SendingRun::handOver(const RunRecipient& recipient, std::size_t tagIndex, const SmtpServer* server,
+                          const ClassSettings& settings, int threadLimit)
+{
+    const QString tag = QString::number(tagIndex);
+    const RowKey key = recipient.Key;
+    DeliverySettings delivery;
+    QString carrier;
+    if (server != nullptr) {
+        delivery.UseRelay = true;
+        delivery.RelayHost = server->Host.toStdString();
+        delivery.Port = server->Port;
+        if (server->IfAuth) {
+            delivery.AuthUserName = server->UserID.toStdString();
+            delivery.Password = server->Password.toStdString();
+        }
+        carrier = runtext::RelayCarrier(server->HostID);
+    } else {
+        delivery.UseRelay = false;
+        delivery.Port = 25;
+        delivery.DnsServers = toStdList(settings.DNS);
+        carrier = runtext::DirectCarrier();
+    }
+    delivery.MaxConcurrentGroups = settings.EffectiveMaxThreads();
+
+    std::shared_ptr<const MessageDraft> draft = host_.CurrentDraft();
+    for (;;) {
+        probe(HandOverStep::Composing);
+        const SenderAddresses sender = server != nullptr ? RelaySender(draft->Sender, *server)
+                                                         : DirectSender(draft->Sender);
+        ostrelan::net::core::MemoryStream stream;
+        std::optional<QString> failure;
+        try {
+            stream = compose_(compose(*draft, recipient, server, sender));
+        } catch (const std::exception& e) {
+            failure = QString::fromLocal8Bit(e.what());
+        }
+        probe(HandOverStep::Composed);
+        // The message is ready while the earlier ones are still out: the
+        // thread limit is waited for only now.
+        probe(HandOverStep::Waiting);
+        if (!waitFor([this, threadLimit] { return inProgressCount_.load() < threadLimit; })) return false;
+
+        std::unique_lock<std::mutex> lock(handoverMutex_);
+        handoverCondition_.wait(lock, [&] { return stopRequested_.load() || !isPaused_.load(); });
+        if (stopRequested_) return false;
+        // Edited while this message was composed or the run was paused: the
+        // editor's current text is what goes out.
+        if (auto now = host_.CurrentDraft(); now != draft) {
+            draft = std::move(now);
+            continue;
+        }
+        queue_->Call([this, key, tag, carrier] {
+            outstanding_.insert(tag);
+            host_.UpdateRow(key, RowUpdate{1, runtext::Sending(), std::nullopt, carrier});
+        });
+        probe(HandOverStep::Marked);
+        if (failure) {
+            // Nothing was handed over: the hand-over is answered here.
+            queue_->Call([this, key, tag, text = *failure] {
+                outstanding_.erase(tag);
+                host_.AppendLog(runtext::ErrorLog(tag, text));
+                markRecipientFailed(key, text);
+            });
+            return true;
+        }
+        {
+            std::lock_guard<std::mutex> answers(answerMutex_);
+            inFlight_[tag] = key;
+        }
+        ++inProgressCount_;
+        client_.SendAsync(delivery, {recipient.Fields.Email.toStdString()}, sender.EnvelopeSender.toStdString(),
+                          std::move(stream), tag.toStdString());
+        probe(HandOverStep::HandedOver);
+        return true;
+    }
+}
+
+void SendingRun::noUsableServer()
+{
+    // Ends the run like a stop: once, with no retry after it.
+    {
+        std::lock_guard<std::mutex> lock(handoverMutex_);
+        stopRequested_ = true;
+    }
+    queue_->Call([this] {
+        host_.ShowErrorMessage(runtext::NoUsableServer());
+        const QString queued = runtext::Queued();
+        relabelCheckedRows(&queued, runtext::Stopped());
+        resetAfterStop();
+    });
+}
+
+bool SendingRun::sendViaMapiOnUi(const RunRecipient& recipient)
+{
+    // The send runs on the UI thread and the worker waits for it; a stop can
+    // come while this call waits in the UI thread's queue, and the check
+    // there is exact.
+    return onUi([&] {
+        queue_->Drain();
+        if (stopRequested_) return;
+        host_.UpdateRow(recipient.Key, RowUpdate{1, runtext::Sending(), std::nullopt, std::nullopt});
+        sendViaMapi(recipient);
+    });
 }
 
 // ---- UI-thread parts -----------------------------------------------------
+
+void SendingRun::apply(std::vector<RunUiEntry>& batch)
+{
+    applying_ = true;
+    host_.BeginUpdateBatch();
+    for (RunUiEntry& e : batch) {
+        switch (e.kind) {
+        case RunUiEntry::Kind::Row:
+            host_.UpdateRow(e.key, e.update);
+            break;
+        case RunUiEntry::Kind::Progress:
+            // A progress that overtook its answer has nothing left to show.
+            if (outstanding_.count(e.text))
+                host_.UpdateRow(e.key, RowUpdate{std::nullopt, runtext::Progress(e.sent, e.total), std::nullopt,
+                                                 std::nullopt});
+            break;
+        case RunUiEntry::Kind::Log:
+            host_.AppendLog(e.text);
+            break;
+        case RunUiEntry::Kind::Call:
+            e.call();
+            break;
+        }
+    }
+    applying_ = false;
+    flushCounters();
+    host_.EndUpdateBatch();
+}
+
+void SendingRun::flushCounters()
+{
+    if (!countersDirty_ || applying_) return;
+    countersDirty_ = false;
+    host_.UpdateCounters();
+}
 
 void SendingRun::workerEnded()
 {
@@ -360,9 +482,11 @@ void SendingRun::workerEnded()
 
 void SendingRun::relabelCheckedRows(const QString* onlyStatus, const QString& to)
 {
+    host_.BeginUpdateBatch();
     for (const CheckedRow& row : host_.CheckedRows())
         if (onlyStatus == nullptr || row.Status == *onlyStatus)
             host_.UpdateRow(row.Key, RowUpdate{std::nullopt, to, std::nullopt, std::nullopt});
+    host_.EndUpdateBatch();
 }
 
 void SendingRun::resetAfterStop()
@@ -393,7 +517,8 @@ void SendingRun::resetAfterStop()
 void SendingRun::finishCheck()
 {
     if (!runActive_ || finished_) return;
-    if (workerAlive_ || client_.IsBusy() || inProgressCount_ != 0 || remainingCount_ != 0) return;
+    // Hand-overs count as answered once their answer was applied here.
+    if (workerAlive_ || client_.IsBusy() || !outstanding_.empty() || remainingCount_ != 0) return;
     if (stopRequested_) {
         resetAfterStop();
         return;
@@ -424,34 +549,16 @@ void SendingRun::markRecipientFailed(RowKey key, const QString& text)
     if (!snapshot_->settings.IfRetryFail) update.Checked = false;
     host_.UpdateRow(key, update);
     ++failedCount_;
-    host_.UpdateCounters();
+    countersDirty_ = true;
+    flushCounters();
 }
 
 void SendingRun::markRecipientSent(RowKey key)
 {
     host_.UpdateRow(key, RowUpdate{0, runtext::Sent(), false, std::nullopt});
     ++sentCount_;
-    host_.UpdateCounters();
-}
-
-const RunRecipient* SendingRun::recipientByTag(const QString& tag) const
-{
-    if (!snapshot_) return nullptr;
-    bool ok = false;
-    const qulonglong index = tag.toULongLong(&ok);
-    if (!ok || index >= snapshot_->recipients.size()) return nullptr;
-    return &snapshot_->recipients[index];
-}
-
-bool SendingRun::answer(const QString& tag)
-{
-    if (outstanding_.erase(tag) == 0) return false;
-    {
-        std::lock_guard<std::mutex> lock(waitMutex_);
-        --inProgressCount_;
-    }
-    waitCondition_.notify_all();
-    return true;
+    countersDirty_ = true;
+    flushCounters();
 }
 
 OutgoingMessage SendingRun::compose(const MessageDraft& draft, const RunRecipient& recipient,
@@ -464,68 +571,28 @@ OutgoingMessage SendingRun::compose(const MessageDraft& draft, const RunRecipien
     OutgoingMessage m;
     m.To = recipient.Fields.Email;
     m.Sender = sender;
-    m.Subject = Personalize(draft.Subject, draft.Sender, &recipient.Fields, s);
-    m.Body = Personalize(draft.Body, draft.Sender, &recipient.Fields, s);
+    // The local time costs a look at the time zone file (and a lock shared
+    // with the UI thread's date work): read only for a message that shows
+    // it, where the sender fields or the texts hold its placeholder.
+    const QLatin1StringView date(placeholder::Date);
+    const MessageSender& from = draft.Sender;
+    const bool dated = draft.Subject.contains(date) || draft.Body.contains(date) || from.FromEmail.contains(date) ||
+                       from.FromName.contains(date) || from.Reply.contains(date) ||
+                       (s != nullptr && (s->SenderEmail.contains(date) || s->SenderName.contains(date) ||
+                                         s->ReplyEmail.contains(date)));
+    const QDateTime now = dated ? QDateTime::currentDateTime() : QDateTime();
+    m.Subject = Personalize(draft.Subject, draft.Sender, &recipient.Fields, s, now);
+    m.Body = Personalize(draft.Body, draft.Sender, &recipient.Fields, s, now);
     if (draft.Format == runtext::HtmlFormat()) m.AlternateBody = m.Body;
     m.Attachments = existingFiles(draft.Attachments);
     return m;
 }
 
-void SendingRun::handOver(const RunRecipient& recipient, std::size_t tagIndex, const DeliverySettings& settings,
-                          const SenderAddresses& sender, const OutgoingMessage& message)
-{
-    const QString tag = QString::number(tagIndex);
-    outstanding_.insert(tag);
-    ostrelan::net::core::MemoryStream stream;
-    try {
-        stream = compose_(message);
-    } catch (const std::exception& e) {
-        // Nothing was handed over: answer the hand-over here.
-        OnSendError(tag, QString::fromLocal8Bit(e.what()));
-        return;
-    }
-    client_.SendAsync(settings, {recipient.Fields.Email.toStdString()}, sender.EnvelopeSender.toStdString(),
-                      std::move(stream), tag.toStdString());
-}
-
-void SendingRun::sendViaRelay(const RunRecipient& recipient, std::size_t tagIndex, const SmtpServer& server)
-{
-    const MessageDraft draft = host_.CurrentMessage();
-    const SenderAddresses sender = RelaySender(draft.Sender, server);
-    const OutgoingMessage message = compose(draft, recipient, &server, sender);
-    DeliverySettings settings;
-    settings.UseRelay = true;
-    settings.RelayHost = server.Host.toStdString();
-    settings.Port = server.Port;
-    if (server.IfAuth) {
-        settings.AuthUserName = server.UserID.toStdString();
-        settings.Password = server.Password.toStdString();
-    }
-    settings.MaxConcurrentGroups = snapshot_->settings.EffectiveMaxThreads();
-    host_.UpdateRow(recipient.Key, RowUpdate{std::nullopt, std::nullopt, std::nullopt,
-                                             runtext::RelayCarrier(server.HostID)});
-    handOver(recipient, tagIndex, settings, sender, message);
-}
-
-void SendingRun::sendDirect(const RunRecipient& recipient, std::size_t tagIndex)
-{
-    const MessageDraft draft = host_.CurrentMessage();
-    const SenderAddresses sender = DirectSender(draft.Sender);
-    const OutgoingMessage message = compose(draft, recipient, nullptr, sender);
-    DeliverySettings settings;
-    settings.UseRelay = false;
-    settings.Port = 25;
-    settings.DnsServers = toStdList(snapshot_->settings.DNS);
-    settings.MaxConcurrentGroups = snapshot_->settings.EffectiveMaxThreads();
-    host_.UpdateRow(recipient.Key,
-                    RowUpdate{std::nullopt, std::nullopt, std::nullopt, runtext::DirectCarrier()});
-    handOver(recipient, tagIndex, settings, sender, message);
-}
-
 void SendingRun::sendViaMapi(const RunRecipient& recipient)
 {
     host_.UpdateRow(recipient.Key, RowUpdate{std::nullopt, std::nullopt, std::nullopt, runtext::MapiCarrier()});
-    const MessageDraft draft = host_.CurrentMessage();
+    const std::shared_ptr<const MessageDraft> current = host_.CurrentDraft();
+    const MessageDraft& draft = *current;
     SimpleMapi mapi;
     if (!mapi.Logon(nullptr)) {
         host_.AppendLog(runtext::MapiLogonFailed(mapi.Error()));
@@ -551,63 +618,83 @@ void SendingRun::sendViaMapi(const RunRecipient& recipient)
 
 // ---- delivery client answers ---------------------------------------------
 
+std::optional<RowKey> SendingRun::inFlightRow(const QString& tag)
+{
+    std::lock_guard<std::mutex> lock(answerMutex_);
+    const auto it = inFlight_.find(tag);
+    if (it == inFlight_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<RowKey> SendingRun::takeAnswer(const QString& tag)
+{
+    std::lock_guard<std::mutex> lock(answerMutex_);
+    const auto it = inFlight_.find(tag);
+    if (it == inFlight_.end()) return std::nullopt;
+    const RowKey key = it->second;
+    inFlight_.erase(it);
+    return key;
+}
+
+void SendingRun::answered()
+{
+    // After the answer was told, so that the worker's next hand-over comes
+    // after it in the queue.
+    {
+        std::lock_guard<std::mutex> lock(waitMutex_);
+        --inProgressCount_;
+    }
+    waitCondition_.notify_all();
+}
+
 void SendingRun::OnJobCompleted()
 {
-    if (!host_.IsUiThread()) {
-        host_.InvokeOnUi([this] { OnJobCompleted(); });
-        return;
-    }
-    host_.AppendLog(runtext::JobCompleted(remainingCount_));
-    finishCheck();
+    queue_->Call([this] {
+        host_.AppendLog(runtext::JobCompleted(remainingCount_));
+        finishCheck();
+    });
 }
 
 void SendingRun::OnGroupStarted(const QString& tag, const QString& relayHost)
 {
-    if (!host_.IsUiThread()) {
-        host_.InvokeOnUi([this, tag, relayHost] { OnGroupStarted(tag, relayHost); });
-        return;
-    }
+    const auto key = inFlightRow(tag);
+    if (!key) return;
     const QString text = runtext::GroupStarted(tag, relayHost);
-    host_.AppendLog(text);
-    if (const RunRecipient* r = recipientByTag(tag))
-        host_.UpdateRow(r->Key, RowUpdate{1, text, std::nullopt, std::nullopt});
+    queue_->Log(text);
+    queue_->Row(*key, RowUpdate{1, text, std::nullopt, std::nullopt});
 }
 
 void SendingRun::OnSendProgress(const QString& tag, qint64 sentBytes, qint64 totalBytes)
 {
-    if (!outstanding_.count(tag)) return;
-    if (const RunRecipient* r = recipientByTag(tag))
-        host_.UpdateRow(r->Key, RowUpdate{std::nullopt, runtext::Progress(sentBytes, totalBytes),
-                                          std::nullopt, std::nullopt});
+    if (const auto key = inFlightRow(tag)) queue_->Progress(*key, tag, sentBytes, totalBytes);
 }
 
 void SendingRun::OnGroupFinished(const QString& tag)
 {
     // Only the first answer of a hand-over counts: a stray or repeated one
     // must not drive the counters below zero or mark a failed row sent.
-    if (!answer(tag)) return;
-    host_.AppendLog(runtext::SentLog(tag));
-    const RunRecipient* r = recipientByTag(tag);
-    if (r == nullptr) return;
-    markRecipientSent(r->Key);
+    const auto key = takeAnswer(tag);
+    if (!key) return;
+    queue_->Call([this, tag, k = *key] {
+        outstanding_.erase(tag);
+        host_.AppendLog(runtext::SentLog(tag));
+        markRecipientSent(k);
+    });
+    answered();
 }
 
 void SendingRun::OnSendError(const QString& tag, const QString& text)
 {
-    if (!answer(tag)) return;
-    host_.AppendLog(runtext::ErrorLog(tag, text));
-    const RunRecipient* r = recipientByTag(tag);
-    if (r == nullptr) return;
-    markRecipientFailed(r->Key, text);
+    const auto key = takeAnswer(tag);
+    if (!key) return;
+    queue_->Call([this, tag, text, k = *key] {
+        outstanding_.erase(tag);
+        host_.AppendLog(runtext::ErrorLog(tag, text));
+        markRecipientFailed(k, text);
+    });
+    answered();
 }
 
-void SendingRun::OnSessionLog(const QString& text)
-{
-    if (!host_.IsUiThread()) {
-        host_.InvokeOnUi([this, text] { OnSessionLog(text); });
-        return;
-    }
-    host_.AppendLog(text);
-}
+void SendingRun::OnSessionLog(const QString& text) { queue_->Log(text); }
 
 }  // namespace karvolin::pellumo

@@ -3,12 +3,17 @@
 // worker thread that walks the recipients, the three dispatch paths, the
 // delivery client's answers, the finish and the retry.
 //
-// The worker works on the recipients and settings stored at Start and reaches
-// the UI thread only through the host's synchronous invoke. Every wait of the
-// worker (throttle delay, pause, thread limit) ends at once on Stop.
+// The worker composes and hands over each message itself, from the draft the
+// host last published. It and the client's threads tell the UI thread what
+// happened through one ordered queue (row states, log lines, progress,
+// counters) and never wait for it; the worker waits on the UI thread only in
+// the default-mail-client mode, whose send runs there. Every wait of the
+// worker (throttle delay, pause, thread limit) ends at once on Stop, and once
+// Stop or Pause has returned no new hand-over begins.
 #include "application/mailing/run/delivery_client.h"
 #include "application/mailing/run/play_state.h"
 #include "application/mailing/run/relay_rotation.h"
+#include "application/mailing/run/run_ui_queue.h"
 #include "application/mailing/campaign/class_settings.h"
 #include "application/mailing/run/sender_addresses.h"
 #include "application/mailing/run/sending_run_host.h"
@@ -16,8 +21,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -59,8 +66,8 @@ public:
     void CommandStop();
     void RetryTick();
 
-    // Answers of the delivery client. OnJobCompleted and OnSessionLog may be
-    // called on any thread; the others on the UI thread.
+    // Answers of the delivery client, on any thread: each tells the UI queue
+    // and returns at once.
     void OnJobCompleted();
     void OnGroupStarted(const QString& tag, const QString& relayHost);
     void OnSendProgress(const QString& tag, qint64 sentBytes, qint64 totalBytes);
@@ -85,6 +92,17 @@ public:
     // Length of the run's "second" (throttle delay, retry period), in ms.
     void setSecondMs(int ms) { secondMs_ = ms; }
 
+    // UI thread: applies what the worker and the client told so far.
+    void DrainUiQueue() { queue_->Drain(); }
+
+    // The steps of one hand-over on the worker, for tests that make a
+    // command land at each: before and after composing and before the
+    // thread-limit wait (nothing held); with the row's sending state told
+    // and after SendAsync (the hand-over lock held: Stop and Pause wait for
+    // it). The next message is composed while earlier ones are still out.
+    enum class HandOverStep { Composing, Composed, Waiting, Marked, HandedOver };
+    void setHandOverProbe(std::function<void(HandOverStep)> probe) { probe_ = std::move(probe); }
+
 private:
     struct Snapshot {
         ClassSettings settings;
@@ -96,34 +114,45 @@ private:
     void joinEndedWorker();
     void runWorker(std::shared_ptr<const Snapshot> snapshot);
     bool passesFilters(const RunRecipient& recipient, const ClassSettings& settings);
-    bool isStopRequestedOnWorker();
     // Waits until pred holds or a stop is asked for; false on stop.
     bool waitFor(const std::function<bool()>& pred, qint64 timeoutMs = -1);
+    bool waitWhilePaused();
     // Seconds of the settings in milliseconds of this run.
     qint64 runMs(int seconds) const;
-    void wake();
+    void wakeAll();
+    void probe(HandOverStep step) const
+    {
+        if (probe_) probe_(step);
+    }
 
+    // Composes from the current draft and hands over; false when a stop came
+    // first (nothing was handed over).
+    bool handOver(const RunRecipient& recipient, std::size_t tagIndex, const SmtpServer* server,
+                  const ClassSettings& settings, int threadLimit);
+    bool sendViaMapiOnUi(const RunRecipient& recipient);
+    void sendViaMapi(const RunRecipient& recipient);
+    void noUsableServer();
+    OutgoingMessage compose(const MessageDraft& draft, const RunRecipient& recipient, const SmtpServer* server,
+                            const SenderAddresses& sender) const;
+    // The worker's way to the UI thread when it needs an answer; false once
+    // a call was abandoned.
+    bool onUi(const std::function<void()>& fn);
+
+    // Client threads: the row of a hand-over in flight; taking it answers
+    // the hand-over (a second or stray answer finds nothing).
+    std::optional<RowKey> inFlightRow(const QString& tag);
+    std::optional<RowKey> takeAnswer(const QString& tag);
+    void answered();
+
+    // UI thread.
+    void apply(std::vector<RunUiEntry>& batch);
     void markRecipientFailed(RowKey key, const QString& text);
     void markRecipientSent(RowKey key);
+    void flushCounters();
     void relabelCheckedRows(const QString* onlyStatus, const QString& to);
     void resetAfterStop();
     void finishCheck();
     void workerEnded();
-    const RunRecipient* recipientByTag(const QString& tag) const;
-    // Takes the tag's hand-over off the outstanding set; false when it was
-    // not outstanding (a second or stray answer).
-    bool answer(const QString& tag);
-
-    void handOver(const RunRecipient& recipient, std::size_t tagIndex, const DeliverySettings& settings,
-                  const SenderAddresses& sender, const OutgoingMessage& message);
-    void sendViaRelay(const RunRecipient& recipient, std::size_t tagIndex, const SmtpServer& server);
-    void sendDirect(const RunRecipient& recipient, std::size_t tagIndex);
-    void sendViaMapi(const RunRecipient& recipient);
-    OutgoingMessage compose(const MessageDraft& draft, const RunRecipient& recipient, const SmtpServer* server,
-                            const SenderAddresses& sender) const;
-    void logOnUi(const QString& text);
-    // The worker's way to the UI thread; false once a call was abandoned.
-    bool onUi(const std::function<void()>& fn);
 
     ISendingRunHost& host_;
     IDeliveryClient& client_;
@@ -133,6 +162,8 @@ private:
     int totalCount_ = 0;
     int sentCount_ = 0;
     int failedCount_ = 0;
+    bool countersDirty_ = false;
+    bool applying_ = false;
     bool runActive_ = false;
     bool finished_ = false;
     bool stopResetDone_ = false;
@@ -140,9 +171,12 @@ private:
     bool mapiRun_ = false;
     PlayState sendState_ = PlayState::Stop;
     std::shared_ptr<const Snapshot> snapshot_;
-    std::set<QString> outstanding_;
+    std::set<QString> outstanding_;  // hand-overs whose answer was not applied yet
 
-    // Shared with the worker.
+    std::shared_ptr<RunUiQueue> queue_;
+    std::function<void(HandOverStep)> probe_;
+
+    // Shared with the worker and the client's threads.
     std::atomic<int> remainingCount_{0};
     std::atomic<int> inProgressCount_{0};
     std::atomic<bool> isPaused_{false};
@@ -150,8 +184,15 @@ private:
     std::atomic<bool> workerAlive_{false};
     std::atomic<bool> abandoned_{false};
     std::atomic<int> secondMs_{1000};
+    // Stop and Pause take it to change their flag; the worker holds it from
+    // its last look at them until its SendAsync has returned.
+    std::mutex handoverMutex_;
+    std::condition_variable handoverCondition_;
+    // The thread-limit and throttle waits.
     std::mutex waitMutex_;
     std::condition_variable waitCondition_;
+    std::mutex answerMutex_;
+    std::map<QString, RowKey> inFlight_;
     std::thread worker_;
 };
 

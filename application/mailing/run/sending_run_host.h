@@ -1,7 +1,8 @@
 #pragma once
 // What the sending run needs of its owner (the mailing view model and, through
-// it, the main window). Every operation except IsUiThread and InvokeOnUi is
-// called on the UI thread only; the run hands worker calls over itself.
+// it, the main window). Every operation except IsUiThread, InvokeOnUi,
+// PostToUi and CurrentDraft is called on the UI thread only; the run hands
+// worker calls over itself.
 #include "application/mailing/personalize/personalize.h"
 #include "application/mailing/run/play_state.h"
 #include "application/mailing/campaign/class_settings.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,12 +41,15 @@ struct RowUpdate {
     std::optional<QString> Carrier;
 };
 
-// The message fields as the editor holds them.
+// The message fields as the editor holds them, published whole whenever one
+// of them changes; never changed once published, so any thread may read it.
 struct MessageDraft {
     MessageSender Sender;
     QString Subject;
     QString Body;
     QString Format;
+    QString Charset;
+    int Priority = 1;
     QStringList Attachments;  // paths of the attachment rows, in list order
 };
 
@@ -55,8 +60,14 @@ public:
     virtual bool IsUiThread() const = 0;
     // Runs fn on the UI thread and returns after it has run (at once when
     // already there). False when the call was abandoned (the application
-    // is quitting): the worker then ends.
+    // is quitting): the worker then ends. Only for what needs an answer.
     virtual bool InvokeOnUi(const std::function<void()>& fn) = 0;
+    // Any thread: fn runs on the UI thread in a later turn of its event
+    // loop, calls posted by one thread in their order; dropped when the
+    // owner goes first.
+    virtual void PostToUi(std::function<void()> fn) = 0;
+    // Any thread: the message as last published.
+    virtual std::shared_ptr<const MessageDraft> CurrentDraft() const = 0;
 
     virtual void ReloadSettings() = 0;
     virtual ClassSettings CurrentSettings() const = 0;
@@ -64,11 +75,14 @@ public:
     virtual bool SaveProfile() = 0;
     // The recipients of the stored profile, in list order.
     virtual std::vector<RunRecipient> RunRecipients() const = 0;
-    virtual MessageDraft CurrentMessage() const = 0;
     virtual std::vector<CheckedRow> CheckedRows() const = 0;
     // Changes a row found by key; false (and nothing done) when it is gone.
     virtual bool UpdateRow(RowKey key, const RowUpdate& update) = 0;
     virtual bool AnyRecipientSelected() const = 0;
+
+    // Row and log changes between these two reach the views as one batch.
+    virtual void BeginUpdateBatch() {}
+    virtual void EndUpdateBatch() {}
 
     // Window operations.
     virtual void SetSendingState(bool sending) = 0;

@@ -12,12 +12,15 @@ namespace karvolin::pellumo {
 
 class SendingRun;
 
-// The client's control: its marshalled events run on the UI thread through
-// the host's synchronous invoke.
-class HostInvoker : public ostrelan::net::core::ISynchronousInvoker {
+// The client's control. The run's handlers are safe on any thread and do the
+// marshalling themselves (they tell the run's ordered UI queue), so a told
+// event runs right away on the raising thread and the client's worker never
+// waits for the UI thread. Asked (synchronous) calls still go there.
+class RunEventPort : public ostrelan::net::core::ISynchronousInvoker {
 public:
-    explicit HostInvoker(ISendingRunHost& host) : host_(host) {}
+    explicit RunEventPort(ISendingRunHost& host) : host_(host) {}
     void Invoke(const std::function<void()>& action) override { host_.InvokeOnUi(action); }
+    void Post(std::function<void()> action) override { action(); }
 
 private:
     ISendingRunHost& host_;

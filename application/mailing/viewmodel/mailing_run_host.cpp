@@ -127,20 +127,18 @@ std::vector<RunRecipient> MailingRunHost::RunRecipients() const
     return out;
 }
 
-MessageDraft MailingRunHost::CurrentMessage() const
+std::shared_ptr<const MessageDraft> MailingRunHost::CurrentDraft() const { return vm_.CurrentDraft(); }
+
+void MailingRunHost::PostToUi(std::function<void()> fn)
 {
-    MessageDraft d;
-    d.Sender = {vm_.FromEmail(), vm_.FromName(), vm_.Reply()};
-    d.Subject = vm_.Subject();
-    d.Body = vm_.Body();
-    d.Format = vm_.Format();
-    // Attached are the rows whose file is, at this moment, a regular file
-    // that can be read; anything else counts as missing and is left out.
-    if (IMailingWindow* w = vm_.Window())
-        for (const QString& path : w->Attachments().Paths())
-            if (const QFileInfo info(path); info.isFile() && info.isReadable())
-                d.Attachments.append(path);
-    return d;
+    // Once closed the UI thread is about to join the run's threads and will
+    // not drain what they tell.
+    {
+        std::lock_guard lock(callsMutex_);
+        if (closed_)
+            return;
+    }
+    vm_.BeginInvoke(std::move(fn));
 }
 
 std::vector<CheckedRow> MailingRunHost::CheckedRows() const
@@ -176,6 +174,18 @@ bool MailingRunHost::UpdateRow(RowKey key, const RowUpdate& update)
     if (update.Carrier)
         rows.SetText(row, ColumnCarrier, *update.Carrier);
     return true;
+}
+
+void MailingRunHost::BeginUpdateBatch()
+{
+    if (IMailingWindow* w = vm_.Window())
+        w->BeginUpdateBatch();
+}
+
+void MailingRunHost::EndUpdateBatch()
+{
+    if (IMailingWindow* w = vm_.Window())
+        w->EndUpdateBatch();
 }
 
 bool MailingRunHost::AnyRecipientSelected() const

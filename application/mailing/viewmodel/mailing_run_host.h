@@ -25,14 +25,17 @@ public:
 
     bool IsUiThread() const override;
     bool InvokeOnUi(const std::function<void()>& fn) override;
+    void PostToUi(std::function<void()> fn) override;
+    std::shared_ptr<const MessageDraft> CurrentDraft() const override;
     void ReloadSettings() override;
     ClassSettings CurrentSettings() const override;
     bool SaveProfile() override;
     std::vector<RunRecipient> RunRecipients() const override;
-    MessageDraft CurrentMessage() const override;
     std::vector<CheckedRow> CheckedRows() const override;
     bool UpdateRow(RowKey key, const RowUpdate& update) override;
     bool AnyRecipientSelected() const override;
+    void BeginUpdateBatch() override;
+    void EndUpdateBatch() override;
     void SetSendingState(bool sending) override;
     void UpdateCounters() override;
     void UncheckDuplicateRecipients() override;

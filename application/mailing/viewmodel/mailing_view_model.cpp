@@ -11,6 +11,7 @@
 #include "foundation/viewmodel/timer_factory.h"
 
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -53,6 +54,16 @@ MailingViewModel::MailingViewModel(QObject* parent)
         if (run_)
             run_->RetryTick();
     });
+    // The run composes on its own thread from the draft last published, so
+    // every change of a message field is published at once.
+    connect(this, &framework::ObservableObject::PropertyChanged, this, [this](const QString& name) {
+        static const QSet<QString> fields{QStringLiteral("Subject"),   QStringLiteral("Body"),
+                                          QStringLiteral("FromEmail"), QStringLiteral("FromName"),
+                                          QStringLiteral("Reply"),     QStringLiteral("Format"),
+                                          QStringLiteral("Encoding"),  QStringLiteral("Priority")};
+        if (name.isEmpty() || fields.contains(name))
+            PublishDraft();
+    });
     ApplyProfileFields(Profile());
 }
 
@@ -94,7 +105,7 @@ void MailingViewModel::Initialize()
         doc_->SetBaseTitle(WindowTitle());
     CommandNewProfile()->Execute();
 
-    invoker_ = std::make_unique<HostInvoker>(*host_);
+    invoker_ = std::make_unique<RunEventPort>(*host_);
     deliveryClient_ = clientFactory_ ? clientFactory_(invoker_.get())
                                      : std::make_unique<SmtpMailingDeliveryClient>(invoker_.get());
     run_ = std::make_unique<SendingRun>(*host_, *deliveryClient_, ComposeFunction());
@@ -109,8 +120,41 @@ void MailingViewModel::Initialize()
         [run](const QString& tag, const QString& host) { run->OnGroupStarted(tag, host); });
     deliveryClient_->SubscribeSessionLog([run](const QString& text) { run->OnSessionLog(text); });
 
-    if (IMailingWindow* w = Window())
+    if (IMailingWindow* w = Window()) {
         rowKeys_.Attach(&w->Recipients());
+        // The attachment rows are part of the draft too.
+        QAbstractItemModel* attachments = &w->Attachments();
+        connect(attachments, &QAbstractItemModel::rowsInserted, this, &MailingViewModel::PublishDraft);
+        connect(attachments, &QAbstractItemModel::rowsRemoved, this, &MailingViewModel::PublishDraft);
+        connect(attachments, &QAbstractItemModel::rowsMoved, this, &MailingViewModel::PublishDraft);
+        connect(attachments, &QAbstractItemModel::modelReset, this, &MailingViewModel::PublishDraft);
+        connect(attachments, &QAbstractItemModel::dataChanged, this, &MailingViewModel::PublishDraft);
+        connect(attachments, &QAbstractItemModel::layoutChanged, this, &MailingViewModel::PublishDraft);
+    }
+    PublishDraft();
+}
+
+void MailingViewModel::PublishDraft()
+{
+    auto d = std::make_shared<MessageDraft>();
+    d->Sender = {FromEmail(), FromName(), Reply()};
+    d->Subject = Subject();
+    d->Body = Body();
+    d->Format = Format();
+    d->Charset = Encoding();
+    d->Priority = Priority();
+    if (IMailingWindow* w = Window())
+        d->Attachments = w->Attachments().Paths();
+    std::lock_guard lock(draftMutex_);
+    draft_ = std::move(d);
+}
+
+std::shared_ptr<const MessageDraft> MailingViewModel::CurrentDraft() const
+{
+    std::lock_guard lock(draftMutex_);
+    if (!draft_)
+        return std::make_shared<const MessageDraft>();
+    return draft_;
 }
 
 void MailingViewModel::SetRunSecondMs(int ms)

@@ -6,10 +6,12 @@
 // The window (a QObject implementing IMailingWindow) is the view; the view
 // model reaches it through ViewAs<>, and its dialogs through IMailingDialogs
 // in the service registry. Everything here runs on the UI thread; the run's
-// worker crosses over by the synchronous invoke of the view-model base.
+// worker and the client's threads tell it through the run's ordered queue,
+// and read the message from the draft published here (CurrentDraft).
 #include "application/mailing/campaign/campaign_document.h"
 #include "application/mailing/personalize/preview_file.h"
 #include "application/mailing/run/play_state.h"
+#include "application/mailing/run/sending_run_host.h"
 #include "application/mailing/viewmodel/mailing_delivery_client.h"
 #include "application/mailing/viewmodel/mailing_window.h"
 #include "application/mailing/viewmodel/row_key_tracker.h"
@@ -19,6 +21,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace ostrelan::net::core {
@@ -184,6 +187,9 @@ public:
     void SetDeliveryClientFactory(DeliveryClientFactory factory) { clientFactory_ = std::move(factory); }
     IMailingDeliveryClient* deliveryClient() const { return deliveryClient_.get(); }
     SendingRun* Run() const { return run_.get(); }
+    // The message as the editor holds it, republished whole whenever a bound
+    // message property or the attachment list changes; any thread.
+    std::shared_ptr<const MessageDraft> CurrentDraft() const;
     // Length of the run's second in ms (tests shorten waits).
     void SetRunSecondMs(int ms);
 
@@ -205,6 +211,7 @@ private:
     void ShowAddressProperty();
     void DeleteSelectedAddresses();
     void ChangeSettings();
+    void PublishDraft();
 
     QString statusMessage_;
     QString statusState_;
@@ -235,6 +242,8 @@ private:
     std::unique_ptr<IMailingDeliveryClient> deliveryClient_;
     std::unique_ptr<SendingRun> run_;
     RowKeyTracker rowKeys_;
+    mutable std::mutex draftMutex_;
+    std::shared_ptr<const MessageDraft> draft_;
     int runSecondMs_ = 1000;
 
     windows::ViewModelCommand* insertField_ = nullptr;

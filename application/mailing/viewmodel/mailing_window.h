@@ -17,6 +17,12 @@ public:
     // Puts `text` into the body editor at its current selection, replacing
     // only the selected text (the body property follows through its binding).
     virtual void InsertBodyText(const QString& text) = 0;
+    // Row and log changes between these two reach the lists' views as one
+    // batch (ranges of changed rows, one insertion of log rows); the log
+    // follows its end once, unless the user scrolled away from it. Nested
+    // pairs count as one.
+    virtual void BeginUpdateBatch() {}
+    virtual void EndUpdateBatch() {}
 };
 
 // The fields of the recipient properties dialog.

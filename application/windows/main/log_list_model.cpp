@@ -6,7 +6,7 @@ namespace karvolin::pellumo {
 
 int LogListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : shown_;
 }
 
 int LogListModel::columnCount(const QModelIndex& parent) const
@@ -21,7 +21,7 @@ QString LogListModel::TimeText(int row) const
 
 QVariant LogListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= Count() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() >= shown_ || role != Qt::DisplayRole)
         return {};
     return index.column() == 0 ? TimeText(index.row()) : rows_[size_t(index.row())].text;
 }
@@ -35,10 +35,27 @@ QVariant LogListModel::headerData(int section, Qt::Orientation orientation, int 
 
 void LogListModel::Append(const QDateTime& when, const QString& text)
 {
-    const int row = Count();
-    beginInsertRows({}, row, row);
     rows_.push_back({when, text});
+    if (batchDepth_ == 0)
+        ShowPending();
+}
+
+bool LogListModel::EndBatch()
+{
+    if (batchDepth_ > 0 && --batchDepth_ > 0)
+        return false;
+    return ShowPending();
+}
+
+bool LogListModel::ShowPending()
+{
+    const int count = Count();
+    if (count == shown_)
+        return false;
+    beginInsertRows({}, shown_, count - 1);
+    shown_ = count;
     endInsertRows();
+    return true;
 }
 
 }  // namespace karvolin::pellumo

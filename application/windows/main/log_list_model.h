@@ -1,6 +1,7 @@
 #pragma once
 // The log page's rows: the local date and time of each entry and its text.
-// Appended on the UI thread only.
+// Appended on the UI thread only. Between BeginBatch and EndBatch appended
+// rows are kept from the views and then reach them in one insertion.
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QString>
@@ -20,6 +21,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void Append(const QDateTime& when, const QString& text);
+    // Nested pairs count as one; EndBatch answers whether rows were added.
+    void BeginBatch() { ++batchDepth_; }
+    bool EndBatch();
+    // Rows in all, those the views do not know of yet included.
     int Count() const { return int(rows_.size()); }
     QString Text(int row) const { return rows_[size_t(row)].text; }
     QString TimeText(int row) const;
@@ -29,7 +34,11 @@ private:
         QDateTime when;
         QString text;
     };
+    bool ShowPending();
+
     std::vector<Row> rows_;
+    int shown_ = 0;  // rows the views know of
+    int batchDepth_ = 0;
 };
 
 }  // namespace karvolin::pellumo

@@ -43,6 +43,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -764,9 +765,37 @@ void MainForm::StoreProfile()
 void MainForm::AppendLog(const QString& text)
 {
     OnWindowThread([&] {
+        BeginUpdateBatch();
         log_->Append(QDateTime::currentDateTime(), text);
-        lvLog->scrollToBottom();
+        EndUpdateBatch();
     });
+}
+
+bool MainForm::LogShowsItsEnd() const
+{
+    const QScrollBar* bar = lvLog->verticalScrollBar();
+    return bar->value() >= bar->maximum();
+}
+
+void MainForm::BeginUpdateBatch()
+{
+    if (updateBatchDepth_++ > 0)
+        return;
+    // Asked before rows arrive: a user who scrolled up to read stays there.
+    logFollowsEnd_ = LogShowsItsEnd();
+    recipients_->BeginChangeBatch();
+    log_->BeginBatch();
+}
+
+void MainForm::EndUpdateBatch()
+{
+    if (updateBatchDepth_ == 0 || --updateBatchDepth_ > 0)
+        return;
+    recipients_->EndChangeBatch();
+    // One insertion and at most one scroll per batch: scrolling lays the
+    // whole log out again, which per line grows with the log's length.
+    if (log_->EndBatch() && logFollowsEnd_)
+        lvLog->scrollToBottom();
 }
 
 void MainForm::InsertField(const QString& fieldName)

@@ -67,6 +67,8 @@ public:
     QString WindowTitle() const override { return windowTitle(); }
     void SetWindowTitle(const QString& title) override { setWindowTitle(title); }
     void InsertBodyText(const QString& text) override;
+    void BeginUpdateBatch() override;
+    void EndUpdateBatch() override;
 
     // ---- recipient list tools ----
     void SelectDuplicates();
@@ -210,6 +212,7 @@ private:
     void ToolBarItemClicked(QAction* action);
     void MarkModified();
     // Runs op on the window's thread and returns after it ran there.
+    bool LogShowsItsEnd() const;
     void OnWindowThread(const std::function<void()>& op);
     RecipientSelection Selection();
     void LayoutMessageHeader();
@@ -224,6 +227,8 @@ private:
     RecipientListModel* recipients_ = nullptr;
     AttachmentListModel* attachments_ = nullptr;
     LogListModel* log_ = nullptr;
+    int updateBatchDepth_ = 0;
+    bool logFollowsEnd_ = true;  // the log showed its last row when the batch began
     ImageListDelegate* rowImages_ = nullptr;
     ImageListDelegate* attachmentImages_ = nullptr;
     QWidget* messageHeader_ = nullptr;

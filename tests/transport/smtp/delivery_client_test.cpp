@@ -66,6 +66,30 @@ TEST(SmtpDeliveryClient, GroupsByDomainKeyAndRaisesOnTheInvokersThread) {
     EXPECT_NE(threads.back(), invoker.threadId());  // JobCompleted is not marshalled
 }
 
+// A control that is told of events: the worker never waits for its thread.
+// With that thread held, a whole job runs to its end; the events then come
+// in the order they were raised, all on the control's thread.
+TEST(SmtpDeliveryClient, ATellingControlNeverHoldsTheWorkerBack) {
+    ScriptedPeer peer(PeerScript{});
+    QueueInvoker invoker(true);
+    invoker.hold();
+    SmtpDeliveryClient client(&invoker);
+    EventLog log(client, true);
+    relayTo(client, peer.port());
+    client.SendAsync({"a@x.test", "b@x.test"}, "s@a.test", core::MemoryStream(kMsg), "5");
+    ASSERT_TRUE(log.waitFor("completed"));
+    EXPECT_EQ(log.events(), std::vector<std::string>{"completed busy=0"});
+    invoker.release();
+    ASSERT_TRUE(log.waitFor("finished"));
+    const auto events = log.events();
+    ASSERT_GE(events.size(), 4u) << testing::PrintToString(events);
+    EXPECT_EQ(events[1], "started 5 a@x.test,b@x.test via 127.0.0.1");
+    for (std::size_t i = 2; i + 1 < events.size(); ++i) EXPECT_EQ(events[i].substr(0, 9), "progress ") << i;
+    EXPECT_EQ(events.back(), "finished a@x.test,b@x.test failed []");
+    const auto threads = log.threads();
+    for (std::size_t i = 1; i < threads.size(); ++i) EXPECT_EQ(threads[i], invoker.threadId()) << events[i];
+}
+
 TEST(SmtpDeliveryClient, WorkersStayWithinTheLimitPlusOne) {
     PeerScript script;
     script.greetDelayMs = 30;

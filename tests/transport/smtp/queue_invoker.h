@@ -14,7 +14,9 @@ namespace pellumo::testing {
 
 class QueueInvoker : public ostrelan::net::core::ISynchronousInvoker {
 public:
-    QueueInvoker() : thread_([this] { loop(); }) {}
+    // `telling`: told actions (Post) are queued and the caller goes on;
+    // otherwise the caller waits as for Invoke.
+    explicit QueueInvoker(bool telling = false) : telling_(telling), thread_([this] { loop(); }) {}
     ~QueueInvoker() override {
         {
             std::lock_guard lock(mutex_);
@@ -51,11 +53,35 @@ public:
         if (error) std::rethrow_exception(error);
     }
 
+    void Post(std::function<void()> action) override {
+        if (!telling_) {
+            Invoke(action);
+            return;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(action));
+        }
+        changed_.notify_all();
+    }
+    // While held the invoker's thread runs nothing, as a busy UI thread.
+    void hold() {
+        std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    void release() {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        changed_.notify_all();
+    }
+
 private:
     void loop() {
         std::unique_lock lock(mutex_);
         while (true) {
-            changed_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            changed_.wait(lock, [&] { return stop_ || (!queue_.empty() && !held_); });
             if (queue_.empty()) return;
             auto action = std::move(queue_.front());
             queue_.pop_front();
@@ -69,6 +95,8 @@ private:
     std::condition_variable changed_;
     std::deque<std::function<void()>> queue_;
     bool stop_ = false;
+    bool held_ = false;
+    bool telling_;
     std::thread thread_;
 };
 

@@ -61,7 +61,7 @@ TEST(RunInNamespace, DirectDeliveryInside)
     karvolin::testkit::ScopedManualTimers timers;
     karvolin::testkit::ScopedManualDispatch ui;
     FakeHost host;
-    HostInvoker invoker(host);
+    RunEventPort invoker(host);
     auto client = std::make_unique<ostrelan::net::smtp::SmtpDeliveryClient>(&invoker);
     SmtpClientAdapter adapter(*client);
     SendingRun run(host, adapter, nullptr);

@@ -103,6 +103,43 @@ bool FakeHost::InvokeOnUi(const std::function<void()>& fn)
     return karvolin::windows::CurrentDispatchService()->Invoke(fn);
 }
 
+void FakeHost::PostToUi(std::function<void()> fn)
+{
+    karvolin::windows::CurrentDispatchService()->BeginInvoke(std::move(fn));
+}
+
+void FakeHost::publishDraft()
+{
+    touch();
+    auto d = std::make_shared<const MessageDraft>(draft);
+    std::lock_guard<std::mutex> lock(draftMutex_);
+    published_ = std::move(d);
+}
+
+std::shared_ptr<const MessageDraft> FakeHost::CurrentDraft() const
+{
+    std::lock_guard<std::mutex> lock(draftMutex_);
+    return published_ ? published_ : std::make_shared<const MessageDraft>();
+}
+
+void FakeHost::record(const QString& entry)
+{
+    journal.append(entry);
+    journalBatch.push_back(batchDepth_ > 0 ? batches : -1);
+}
+
+void FakeHost::BeginUpdateBatch()
+{
+    touch();
+    if (batchDepth_++ == 0) ++batches;
+}
+
+void FakeHost::EndUpdateBatch()
+{
+    touch();
+    if (batchDepth_ > 0) --batchDepth_;
+}
+
 void FakeHost::ReloadSettings()
 {
     touch();
@@ -126,6 +163,7 @@ bool FakeHost::SaveProfile()
     stored_.clear();
     for (const FakeRow& r : rows)
         stored_.push_back({r.key, r.checked, {r.email, r.name, r.company, r.status, r.memo}});
+    publishDraft();
     return true;
 }
 
@@ -133,12 +171,6 @@ std::vector<RunRecipient> FakeHost::RunRecipients() const
 {
     touch();
     return stored_;
-}
-
-MessageDraft FakeHost::CurrentMessage() const
-{
-    touch();
-    return draft;
 }
 
 std::vector<CheckedRow> FakeHost::CheckedRows() const
@@ -156,7 +188,10 @@ bool FakeHost::UpdateRow(RowKey key, const RowUpdate& update)
     for (FakeRow& r : rows) {
         if (r.key != key) continue;
         if (update.Image) r.image = *update.Image;
-        if (update.Status) r.status = *update.Status;
+        if (update.Status) {
+            r.status = *update.Status;
+            record(QStringLiteral("row ") + r.email + QLatin1Char(' ') + r.status);
+        }
         if (update.Checked) r.checked = *update.Checked;
         if (update.Carrier) r.carrier = *update.Carrier;
         return true;
@@ -202,6 +237,7 @@ void FakeHost::AppendLog(const QString& text)
 {
     touch();
     log.append(text);
+    record(QStringLiteral("log ") + text);
 }
 
 void FakeHost::ShowErrorMessage(const QString& text)
@@ -269,9 +305,9 @@ void FakeClient::SendAsync(const DeliverySettings& settings, const std::vector<s
                            const std::string& sender, ostrelan::net::core::MemoryStream message,
                            const std::string& tag)
 {
-    if (!host_.IsUiThread()) ADD_FAILURE() << "SendAsync off the UI thread";
+    // Composition and hand-over belong to the run's worker.
+    if (host_.IsUiThread()) ADD_FAILURE() << "SendAsync on the UI thread";
     Handover h{settings, recipients, sender, message.Bytes(), tag};
-    host_.log.append(QStringLiteral("handover ") + QString::fromStdString(tag));
     ++pending_;
     // Hand-overs the run has not seen answered, this one included.
     const int now = run_->inProgressCount();
@@ -317,15 +353,13 @@ void FakeClient::play()
         const bool fails = failure != failures.end();
         const QString text = fails ? QString::fromStdString(failure->second) : QString();
         const qint64 size = qint64(h.message.size());
-        // Marshalled events, as through the client's control: the player waits.
-        host_.InvokeOnUi([&] {
-            run_->OnGroupStarted(tag, host);
-            run_->OnSendProgress(tag, size / 2, size);
-            if (fails)
-                run_->OnSendError(tag, text);
-            else
-                run_->OnGroupFinished(tag);
-        });
+        // Told from this thread, as the real client tells the run's port.
+        run_->OnGroupStarted(tag, host);
+        for (int block = 1; block <= kBlocks; ++block) run_->OnSendProgress(tag, size * block / kBlocks, size);
+        if (fails)
+            run_->OnSendError(tag, text);
+        else
+            run_->OnGroupFinished(tag);
         ++answered_;
         if (--pending_ == 0) run_->OnJobCompleted();  // on this thread, like the job thread
         --playing_;
@@ -369,8 +403,11 @@ void RunFixture::releaseAll()
 
 bool RunFixture::settle(int timeoutMs)
 {
-    return pumpUntil(
-        [&] { return !run->workerAlive() && !client.IsBusy() && !run->runActive(); }, timeoutMs);
+    // Idle, and what the client told on its way out applied too.
+    auto idle = [&] { return !run->workerAlive() && client.quiet() && !run->runActive(); };
+    if (!pumpUntil(idle, timeoutMs)) return false;
+    run->DrainUiQueue();
+    return idle();
 }
 
 }  // namespace karvolin::pellumo::test

@@ -46,7 +46,10 @@ public:
     FakeRow* row(const QString& email);
     void removeRow(const QString& email);
     ClassSettings settings;
+    // The editor's fields; a run sees them as last published (Start
+    // publishes, as the view model does on every change).
     MessageDraft draft;
+    void publishDraft();
     bool checkDuplicate = false;
     // Empty: the profile is untitled and a save asks for a file first.
     QString profilePath = QStringLiteral("/profiles/campaign.pml");
@@ -54,6 +57,11 @@ public:
 
     std::vector<FakeRow> rows;
     QStringList log;
+    // Row states and log lines in the order the window got them:
+    // "row <email> <status>" and "log <text>", with the batch of each.
+    QStringList journal;
+    std::vector<int> journalBatch;
+    int batches = 0;
     std::vector<bool> sendingStates;
     int saves = 0;
     int reloads = 0;
@@ -75,14 +83,17 @@ public:
     // ISendingRunHost
     bool IsUiThread() const override;
     bool InvokeOnUi(const std::function<void()>& fn) override;
+    void PostToUi(std::function<void()> fn) override;
+    std::shared_ptr<const MessageDraft> CurrentDraft() const override;
     void ReloadSettings() override;
     ClassSettings CurrentSettings() const override;
     bool SaveProfile() override;
     std::vector<RunRecipient> RunRecipients() const override;
-    MessageDraft CurrentMessage() const override;
     std::vector<CheckedRow> CheckedRows() const override;
     bool UpdateRow(RowKey key, const RowUpdate& update) override;
     bool AnyRecipientSelected() const override;
+    void BeginUpdateBatch() override;
+    void EndUpdateBatch() override;
     void SetSendingState(bool sending) override;
     void UpdateCounters() override;
     void UncheckDuplicateRecipients() override;
@@ -96,7 +107,11 @@ public:
 
 private:
     void touch() const;
+    void record(const QString& entry);
     QThread* ui_;
+    mutable std::mutex draftMutex_;
+    std::shared_ptr<const MessageDraft> published_;
+    int batchDepth_ = 0;
     std::vector<RunRecipient> stored_;
     RowKey nextKey_ = 1;
 };
@@ -109,12 +124,14 @@ struct Handover {
     std::string tag;
 };
 
-// Answers every hand-over from its own thread, as the real client does:
-// started, progress, then finished or an error (by the recipient's script),
-// then job completed once it has nothing left. In hold mode a hand-over
-// waits until release() lets the next one go.
+// Answers every hand-over from its own thread, as the real client does with
+// the run's event port: started, progress of each block, then finished or
+// an error (by the recipient's script), then job completed once it has
+// nothing left. In hold mode a hand-over waits until release() lets the next
+// one go.
 class FakeClient : public IDeliveryClient {
 public:
+    static constexpr int kBlocks = 6;  // progress events per message
     explicit FakeClient(FakeHost& host);
     ~FakeClient() override;
 

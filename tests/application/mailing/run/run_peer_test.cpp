@@ -76,7 +76,7 @@ struct RealClientRun {
     karvolin::testkit::ScopedManualTimers timers;
     karvolin::testkit::ScopedManualDispatch ui;
     FakeHost host;
-    HostInvoker invoker{host};
+    RunEventPort invoker{host};
     std::unique_ptr<ostrelan::net::smtp::SmtpDeliveryClient> clientPtr =
         std::make_unique<ostrelan::net::smtp::SmtpDeliveryClient>(&invoker);
     ostrelan::net::smtp::SmtpDeliveryClient& client = *clientPtr;

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
+#include <set>
+
 using namespace karvolin::pellumo;
 using namespace karvolin::pellumo::test;
 
@@ -366,9 +370,9 @@ TEST(SendingRun, ThrottlePausesBeforeEachLaterGroup)
     // Throttle lines come before the fourth and the seventh hand-over.
     int sentBefore = 0;
     std::vector<int> at;
-    for (const QString& l : f.host.log) {
-        if (l.startsWith(QStringLiteral("handover "))) ++sentBefore;
-        if (l == runtext::Throttle(2)) at.push_back(sentBefore);
+    for (const QString& l : f.host.journal) {
+        if (l.startsWith(QStringLiteral("row ")) && l.endsWith(runtext::Sending())) ++sentBefore;
+        if (l == QStringLiteral("log ") + runtext::Throttle(2)) at.push_back(sentBefore);
     }
     EXPECT_EQ(at, (std::vector<int>{3, 6}));
 }
@@ -388,19 +392,160 @@ TEST(SendingRun, StopRightAfterStartHandsNothingOver)
     EXPECT_FALSE(f.host.sending());
 }
 
-TEST(SendingRun, StopWhileTheHandOverWaitsForTheUiThreadHandsNothingOver)
+// Stop, or Pause and then Resume, pressed while the worker is at each step
+// of the second hand-over. Before the hand-over lock the command lands
+// first; with the lock held it takes effect once the hand-over is made.
+TEST(SendingRun, StopPauseAndResumeAtEachStepOfAHandOver)
+{
+    using Step = SendingRun::HandOverStep;
+    const struct {
+        Step step;
+        const char* name;
+        bool locked;
+    } steps[] = {
+        {Step::Composing, "composing", false}, {Step::Composed, "composed", false},
+        {Step::Waiting, "thread-limit wait", false}, {Step::Marked, "row marked", true},
+        {Step::HandedOver, "after SendAsync", true},
+    };
+    for (const auto& at : steps) {
+        for (const bool stop : {true, false}) {
+            SCOPED_TRACE(std::string(at.name) + (stop ? ", stop" : ", pause and resume"));
+            RunFixture f;
+            addRows(f.host, 3);
+            f.host.settings.MaxThreads = 1;
+            // The first hand-over is answered, the second waits: the worker
+            // cannot get past the third's thread-limit wait on its own.
+            f.client.setHold(true);
+            f.client.release(1);
+            std::atomic<int> seen{0};
+            std::atomic<bool> landed{false};
+            f.run->setHandOverProbe([&](Step step) {
+                if (step != at.step || ++seen != 2) return;
+                f.ui.Service().BeginInvoke([&] {
+                    if (stop)
+                        f.run->CommandStop();
+                    else
+                        f.run->CommandPause();
+                    landed = true;
+                });
+                // With the lock held the command cannot run before the
+                // worker goes on; otherwise it runs first.
+                if (at.locked) return;
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!landed && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+            f.run->CommandStart();
+            ASSERT_TRUE(pumpUntil([&] { return landed.load(); }));
+            f.releaseAll();
+            const int handedOver = at.locked ? 2 : 1;
+            if (stop) {
+                ASSERT_TRUE(f.settle());
+                EXPECT_EQ(f.client.handoverCount(), handedOver);
+                EXPECT_EQ(f.run->sentCount(), handedOver);
+                for (int i = handedOver; i < 3; ++i) EXPECT_EQ(f.host.rows[i].status, runtext::Stopped()) << i;
+                EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
+                EXPECT_FALSE(f.host.sending());
+                continue;
+            }
+            ASSERT_TRUE(pumpUntil([&] { return f.run->sentCount() == handedOver && !f.client.IsBusy(); }));
+            pumpUntil([] { return false; }, 30);
+            EXPECT_EQ(f.client.handoverCount(), handedOver) << "nothing is handed over while paused";
+            for (int i = handedOver; i < 3; ++i) EXPECT_EQ(f.host.rows[i].status, runtext::Paused()) << i;
+            EXPECT_NE(f.host.rows[1].status, at.locked ? runtext::Paused() : runtext::Sent());
+            f.run->CommandStart();
+            ASSERT_TRUE(f.settle());
+            std::vector<std::string> tags;
+            for (const Handover& h : f.client.handovers()) tags.push_back(h.tag);
+            EXPECT_EQ(tags, (std::vector<std::string>{"0", "1", "2"})) << "each remaining row once";
+            EXPECT_EQ(f.run->sentCount(), 3);
+            EXPECT_EQ(f.host.logCount(runtext::FinishedLog()), 1);
+        }
+    }
+}
+
+// What the window sees over a long run with answers coming from the
+// client's own thread while the worker hands over: every row's states in
+// their order, its sending state before anything of its hand-over, the
+// worker's order of hand-overs, progress merged per batch, counters that
+// add up.
+TEST(SendingRun, TheWindowSeesTheWorkersOrderOverARunOfAThousand)
+{
+    RunFixture f;
+    const int n = 1000;
+    addRows(f.host, n);
+    f.host.settings.MaxThreads = 4;
+    for (int i = 0; i < n; i += 7) f.client.failures[QStringLiteral("r%1@a.test").arg(i).toStdString()] = "550 no";
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle(60000));
+    const int failures = int(f.client.failures.size());
+    EXPECT_EQ(f.run->sentCount(), n - failures);
+    EXPECT_EQ(f.run->failedCount(), failures);
+    EXPECT_EQ(f.run->sentCount() + f.run->failedCount(), f.run->totalCount());
+    EXPECT_EQ(f.client.handoverCount(), n);
+
+    // Per row: queued, sending, started, progress..., sent or the error.
+    std::map<QString, QStringList> states;
+    std::map<QString, std::set<int>> progressBatches;
+    std::map<QString, int> firstSeen;  // journal position of the row's sending state
+    QStringList sendingOrder;
+    for (int j = 0; j < f.host.journal.size(); ++j) {
+        const QString& e = f.host.journal[j];
+        if (!e.startsWith(QStringLiteral("row "))) continue;
+        const QString email = e.section(QLatin1Char(' '), 1, 1);
+        const QString status = e.section(QLatin1Char(' '), 2);
+        if (status.startsWith(runtext::RunStarted() + QLatin1Char(' '))) {
+            EXPECT_TRUE(progressBatches[email].insert(f.host.journalBatch[size_t(j)]).second)
+                << "two progress updates of " << email.toStdString() << " in one batch";
+            if (states[email].value(states[email].size() - 1) != QStringLiteral("progress"))
+                states[email] << QStringLiteral("progress");
+            continue;
+        }
+        if (status == runtext::Sending()) {
+            sendingOrder << email;
+            firstSeen[email] = j;
+        }
+        states[email] << status;
+    }
+    for (int i = 0; i < n; ++i) {
+        const QString email = QStringLiteral("r%1@a.test").arg(i);
+        const QString tag = QString::number(i);
+        const bool fails = i % 7 == 0;
+        QStringList expected{runtext::Queued(), runtext::Sending(), runtext::GroupStarted(tag, QString())};
+        if (states[email].contains(QStringLiteral("progress"))) expected << QStringLiteral("progress");
+        expected << (fails ? QStringLiteral("550 no") : runtext::Sent());
+        EXPECT_EQ(states[email], expected) << email.toStdString();
+        // The row shows its sending state before the log has anything of
+        // its hand-over.
+        const int started = int(f.host.journal.indexOf(QStringLiteral("log ") + runtext::GroupStarted(tag, QString())));
+        const int answered = int(f.host.journal.indexOf(
+            QStringLiteral("log ") + (fails ? runtext::ErrorLog(tag, QStringLiteral("550 no")) : runtext::SentLog(tag))));
+        ASSERT_GE(started, 0) << i;
+        EXPECT_LT(firstSeen[email], started) << i;
+        EXPECT_LT(started, answered) << i;
+        if (i > 0) ASSERT_EQ(sendingOrder[i], email);
+    }
+    EXPECT_EQ(f.host.logCount(runtext::FinishedLog()), 1);
+}
+
+// The run composes from the draft as last published: a subject edited while
+// the run goes reaches the messages handed over after the edit, also the
+// one that was already composed and waited for the thread limit.
+TEST(SendingRun, ASubjectEditedDuringTheRunReachesTheFollowingMessages)
 {
     RunFixture f;
     addRows(f.host, 3);
-    f.run->CommandStart();
-    // The worker's first visit (mark the row, hand it over) is queued.
-    ASSERT_TRUE(f.ui.Service().WaitForPending(1));
-    f.run->CommandStop();
+    f.host.settings.MaxThreads = 1;
+    ASSERT_TRUE(f.startHeld(1));
+    f.host.draft.Subject = QStringLiteral("Changed for [NAME]");
+    f.host.publishDraft();
+    f.releaseAll();
     ASSERT_TRUE(f.settle());
-    EXPECT_EQ(f.client.handoverCount(), 0);
-    EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
-    for (const FakeRow& r : f.host.rows) EXPECT_EQ(r.status, runtext::Stopped());
-    EXPECT_FALSE(f.host.sending());
+    const auto h = f.client.handovers();
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_NE(h[0].message.find("Subject: Hello r0"), std::string::npos);
+    EXPECT_NE(h[1].message.find("Subject: Changed for r1"), std::string::npos);
+    EXPECT_NE(h[2].message.find("Subject: Changed for r2"), std::string::npos);
 }
 
 TEST(SendingRun, HugeAndNegativeSecondsNeitherOverflowNorHang)
@@ -621,6 +766,7 @@ TEST(SendingRun, StrayAndRepeatedAnswersDoNotDriveCountersNegative)
     f.run->OnSendError(QStringLiteral("0"), QStringLiteral("550 refused"));
     f.run->OnGroupFinished(QStringLiteral("0"));  // a second answer of the same hand-over
     EXPECT_EQ(f.run->inProgressCount(), 0);
+    f.run->DrainUiQueue();
     EXPECT_EQ(f.run->failedCount(), 1);
     EXPECT_EQ(f.run->sentCount(), 0);
     EXPECT_EQ(f.host.rows[0].status, QStringLiteral("550 refused"));
@@ -690,8 +836,11 @@ TEST(SendingRun, AutoSaveDuringARunLeavesTheRunOnItsSnapshot)
 
 TEST(SendingRun, AnAbandonedUiCallEndsTheWorker)
 {
+    // The default-mail-client mode is where the worker waits for the UI
+    // thread: its send runs there.
     RunFixture f;
     addRows(f.host, 3);
+    f.host.settings.IfSendMAPI = true;
     f.run->CommandStart();
     // The worker waits in its first call to the UI thread; the application quits.
     ASSERT_TRUE(f.ui.Service().WaitForPending(1));
@@ -700,7 +849,7 @@ TEST(SendingRun, AnAbandonedUiCallEndsTheWorker)
     while (f.run->workerAlive() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_FALSE(f.run->workerAlive());
-    EXPECT_EQ(f.client.handoverCount(), 0);
+    EXPECT_EQ(f.host.rows[0].status, runtext::Queued());
 }
 
 }  // namespace

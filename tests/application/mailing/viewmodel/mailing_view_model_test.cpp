@@ -678,6 +678,7 @@ TEST(MailingViewModelRun, AnswersReachTheirRowAfterTheListWasSorted)
     f.window.recipients.sort(ColumnEmail, Qt::DescendingOrder);  // c, b, a
     ASSERT_EQ(f.window.recipients.Text(2, ColumnEmail), QStringLiteral("a@example.test"));
     f.client->Succeed(f.client->handovers()[0].tag);
+    f.vm->Run()->DrainUiQueue();
     EXPECT_EQ(f.window.recipients.Text(2, ColumnStatus), QStringLiteral("Sent"));
     EXPECT_FALSE(f.window.recipients.IsChecked(2));
     EXPECT_NE(f.window.recipients.Text(0, ColumnStatus), QStringLiteral("Sent"));
@@ -685,6 +686,7 @@ TEST(MailingViewModelRun, AnswersReachTheirRowAfterTheListWasSorted)
     ASSERT_TRUE(pumpUntil([&] { return f.client->handoverCount() == 2; }));
     EXPECT_EQ(f.window.recipients.Text(1, ColumnEmail), QStringLiteral("b@example.test"));
     f.client->Fail(f.client->handovers()[1].tag, "550 no such user");
+    f.vm->Run()->DrainUiQueue();
     EXPECT_EQ(f.window.recipients.Text(1, ColumnStatus), QStringLiteral("550 no such user"));
     EXPECT_EQ(f.window.recipients.Image(1), 6);
 
@@ -694,6 +696,38 @@ TEST(MailingViewModelRun, AnswersReachTheirRowAfterTheListWasSorted)
     EXPECT_EQ(f.window.recipients.Text(0, ColumnStatus), QStringLiteral("Sent"));
     EXPECT_EQ(f.vm->sentCount(), 2);
     EXPECT_EQ(f.vm->failedCount(), 1);
+}
+
+// The worker composes from the draft the view model publishes on every
+// change of a message field: text edited in the editor while the run goes
+// reaches the next messages, attachments added meanwhile too.
+TEST(MailingViewModelRun, EditsDuringARunReachTheFollowingMessages)
+{
+    ViewModelFixture f(false);
+    f.writeSettings([](ClassSettings& s) { s.MaxThreads = 1; });
+    f.vm->Initialize();
+    f.vm->SetSubject(QStringLiteral("First for [NAME]"));
+    for (const char* e : {"a@example.test", "b@example.test", "c@example.test"})
+        f.window.addRow(QString::fromLatin1(e));
+    f.giveProfilePath();
+    f.vm->CommandStart()->Execute();
+    ASSERT_TRUE(pumpUntil([&] { return f.client->handoverCount() == 1; }));
+    f.vm->SetSubject(QStringLiteral("Edited for [NAME]"));
+    f.vm->AddAttachmentFile(f.write("late.txt", "late"));
+    f.client->Succeed(f.client->handovers()[0].tag);
+    ASSERT_TRUE(pumpUntil([&] { return f.client->handoverCount() == 2; }));
+    f.client->Succeed(f.client->handovers()[1].tag);
+    ASSERT_TRUE(pumpUntil([&] { return f.client->handoverCount() == 3; }));
+    f.client->Succeed(f.client->handovers()[2].tag);
+    ASSERT_TRUE(f.settle());
+    const auto h = f.client->handovers();
+    EXPECT_NE(h[0].message.find("Subject: First for"), std::string::npos);
+    EXPECT_EQ(h[0].message.find("late.txt"), std::string::npos);
+    for (int i : {1, 2}) {
+        EXPECT_NE(h[i].message.find("Subject: Edited for"), std::string::npos) << i;
+        EXPECT_NE(h[i].message.find("late.txt"), std::string::npos) << i;
+    }
+    EXPECT_EQ(f.vm->sentCount(), 3);
 }
 
 TEST(MailingViewModelRun, RetryTimerRunsStartAgainAndAutoSaveWritesTitledProfilesOnly)

@@ -37,19 +37,20 @@ TEST(MailingViewModelShutdown, ClientThreadsWaitingForTheUiThreadAreReleased)
     ASSERT_NE(client, nullptr);
     std::atomic<int> returned{0};
     client->raiser = std::thread([client, &returned] {
-        client->jobCompleted();  // marshalled by the run
+        client->jobCompleted();  // told to the run's queue: no wait
         ++returned;
         client->control->Invoke([] { ADD_FAILURE() << "ran after the view model was gone"; });
         ++returned;
         client->sessionLog(QStringLiteral("late"));
         ++returned;
     });
-    // The first call is queued for the UI thread and is never pumped.
+    // The queue's drain and the asked call wait for the UI thread, which
+    // never pumps them.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (f.ui.Service().Pending() == 0 && std::chrono::steady_clock::now() < deadline)
+    while (f.ui.Service().Pending() < 2 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(f.ui.Service().Pending(), 1u);
-    EXPECT_EQ(returned.load(), 0);
+    ASSERT_EQ(f.ui.Service().Pending(), 2u);
+    EXPECT_EQ(returned.load(), 1);
 
     f.vm.reset();  // hangs if the waiting call is not given up
 

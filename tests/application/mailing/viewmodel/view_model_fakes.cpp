@@ -237,7 +237,10 @@ void ViewModelFixture::giveProfilePath()
 
 bool ViewModelFixture::settle()
 {
-    return pumpUntil([this] { return !vm->Run()->workerAlive(); });
+    // The worker's end and what was told before it, applied.
+    const bool ended = pumpUntil([this] { return !vm->Run()->workerAlive(); });
+    vm->Run()->DrainUiQueue();
+    return ended;
 }
 
 }  // namespace karvolin::pellumo::test

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -354,6 +355,46 @@ TEST_F(MainWindowFixture, WorkerCallsKeepTheirOrderOnTheWindowThread)
     EXPECT_FALSE(log->TimeText(0).isEmpty());
     EXPECT_EQ(form->Recipients().Image(0), 1);
     EXPECT_EQ(form->Recipients().Text(0, ColumnStatus), "Sending now");
+}
+
+// A batch reaches the views as one insertion of log rows and one change
+// signal for neighbouring recipient rows; the log follows its end once per
+// batch, but stays where a user scrolled to read.
+TEST_F(MainWindowFixture, BatchedUpdatesReachTheViewsOnceAndTheLogFollowsItsEnd)
+{
+    for (int i = 0; i < 50; ++i)
+        AddRow(QStringLiteral("r%1@x.org").arg(i));
+    form->tabPages->setCurrentWidget(form->lvLog);
+    auto* log = form->lvLog->model();
+    int inserts = 0, changes = 0;
+    QObject::connect(log, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+    QObject::connect(&form->Recipients(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    auto batch = [&](int lines) {
+        form->BeginUpdateBatch();
+        for (int i = 0; i < lines; ++i) {
+            form->AppendLog(QStringLiteral("line %1").arg(i));
+            form->SetRecipientRowStatus(i % 10, 1, QStringLiteral("Sending now"));
+        }
+        form->EndUpdateBatch();
+        QApplication::processEvents();
+    };
+    batch(200);
+    EXPECT_EQ(inserts, 1);
+    EXPECT_EQ(changes, 1);
+    QScrollBar* bar = form->lvLog->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the log shows its last row";
+    batch(100);
+    EXPECT_EQ(inserts, 2);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(bar->maximum() / 2);  // the user scrolls up to read
+    const int reading = bar->value();
+    batch(100);
+    EXPECT_EQ(inserts, 3);
+    EXPECT_EQ(bar->value(), reading);
+    bar->setValue(bar->maximum());  // back at the end: it follows again
+    batch(10);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(MainWindowFixture, StoreAfterSortingStoresTheListOrder)
