@@ -109,8 +109,13 @@ void MailingViewModel::Initialize()
         [run](const QString& tag, const QString& host) { run->OnGroupStarted(tag, host); });
     deliveryClient_->SubscribeSessionLog([run](const QString& text) { run->OnSessionLog(text); });
 
-    if (IMailingWindow* w = Window())
+    if (IMailingWindow* w = Window()) {
         rowKeys_.Attach(&w->Recipients());
+        // Every tick change, by the user or by the job (sent rows unticked,
+        // duplicates, retry), is a change of the profile; auto-save then
+        // saves it.
+        connect(&w->Recipients(), &RecipientListModel::CheckChanged, this, [this] { SetIsModified(true); });
+    }
 }
 
 void MailingViewModel::SetRunSecondMs(int ms)

@@ -285,8 +285,17 @@ void MainForm::BuildToolBar()
     t.stop = button(5, tr("Stop sending"), mailingtext::Stop());
     toolBar->addSeparator();
     t.settings = button(10, tr("Settings"));
-    t.pause->setEnabled(false);
-    t.stop->setEnabled(false);
+    // A button that clicks a menu item is enabled exactly when that item is
+    // (which its command's availability and SetSendingState decide), so the
+    // tool bar and the menu never disagree.
+    const std::pair<QAction*, QAction*> follows[] = {
+        {t.addRecipient, menus.addRecipient}, {t.properties, menus.properties}, {t.deleteRecipients, menus.deleteRecipients},
+        {t.start, menus.start},               {t.pause, menus.pause},           {t.stop, menus.stop},
+    };
+    for (const auto& [tool, item] : follows) {
+        tool->setEnabled(item->isEnabled());
+        connect(item, &QAction::changed, tool, [tool = tool, item = item] { tool->setEnabled(item->isEnabled()); });
+    }
     connect(toolBar, &QToolBar::actionTriggered, this, &MainForm::ToolBarItemClicked);
 }
 
@@ -355,7 +364,6 @@ QWidget* MainForm::BuildRecipientsPage()
     lvRecipients->header()->setSortIndicatorShown(false);
     connect(lvRecipients->header(), &QHeaderView::sectionClicked, this, &MainForm::RecipientHeaderClicked);
     connect(lvRecipients, &QAbstractItemView::doubleClicked, this, [this] { menus.properties->trigger(); });
-    connect(recipients_, &RecipientListModel::CheckToggled, this, [this] { MarkModified(); });
     lvRecipients->installEventFilter(this);
     l->addWidget(lvRecipients);
     return page;
@@ -567,8 +575,9 @@ void MainForm::OnLoad()
         rowImages_->Images() << QIcon(p);
     lvRecipients->setIconSize(QSize(12, 12));
     panels.message->clear();
-    tools.pause->setEnabled(false);
-    tools.stop->setEnabled(false);
+    // Pause and stop start disabled with their menu items, which they follow.
+    menus.pause->setEnabled(false);
+    menus.stop->setEnabled(false);
     LayoutMessageHeader();
 }
 
@@ -667,19 +676,17 @@ void MainForm::OnWindowThread(const std::function<void()>& op)
 void MainForm::SetSendingState(bool sending)
 {
     OnWindowThread([this, sending] {
+        // The tool buttons follow these items.
         menus.start->setEnabled(!sending);
-        tools.start->setEnabled(!sending);
         menus.pause->setEnabled(sending);
-        tools.pause->setEnabled(sending);
         menus.stop->setEnabled(sending);
-        tools.stop->setEnabled(sending);
         panels.state->setText(sending ? SendingStateText() : IdleStateText());
         // Rows stay where they are while a run sends: no sorting, and no
         // command that adds, removes or replaces rows.
         sortingAllowed_ = !sending;
         lvRecipients->header()->setSectionsClickable(!sending);
-        for (QAction* a : {menus.addRecipient, menus.deleteRecipients, menus.import, tools.addRecipient,
-                           tools.deleteRecipients, tools.newProfile, tools.openProfile})
+        for (QAction* a : {menus.addRecipient, menus.deleteRecipients, menus.import, tools.newProfile,
+                           tools.openProfile})
             a->setEnabled(!sending);
         if (MailingViewModel* vm = ViewModel())
             vm->SetIsSending(sending);
@@ -704,8 +711,8 @@ void MainForm::UncheckDuplicateRecipients()
     const std::shared_ptr<const ClassSettings> settings = vm->classSettings();
     if (!settings || !settings->CheckDuplicate)
         return;
-    if (recipients_->UncheckDuplicates(DuplicateText()) > 0)
-        MarkModified();
+    // The unticked rows mark the profile through the list's tick changes.
+    recipients_->UncheckDuplicates(DuplicateText());
 }
 
 void MainForm::SetRecipientRowStatus(int pIndex, int pImageIndex, const QString& pText)
@@ -863,14 +870,12 @@ void MainForm::InvertSelection()
 
 void MainForm::CheckSelected()
 {
-    if (Selection().CheckSelected(true) > 0)
-        MarkModified();
+    Selection().CheckSelected(true);
 }
 
 void MainForm::UncheckSelected()
 {
-    if (Selection().CheckSelected(false) > 0)
-        MarkModified();
+    Selection().CheckSelected(false);
 }
 
 void MainForm::Find()

@@ -86,7 +86,7 @@ TEST(RecipientListModel, ViewRolesTicksAndSorting)
     EXPECT_EQ(m.data(m.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(m.data(m.index(0, 0), RecipientListModel::ImageRole).toInt(), 3);
     EXPECT_TRUE(m.flags(m.index(0, 0)) & Qt::ItemIsUserCheckable);
-    SignalCount toggled(&m, &RecipientListModel::CheckToggled);
+    SignalCount toggled(&m, &RecipientListModel::CheckChanged);
     EXPECT_TRUE(m.setData(m.index(0, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(toggled.count(), 1);
     EXPECT_TRUE(m.IsChecked(0));

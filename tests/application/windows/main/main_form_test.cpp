@@ -103,6 +103,44 @@ TEST_F(MainWindowFixture, ToolButtonsWithTagsClickTheirMenuItems)
     EXPECT_EQ(paused.size(), 0);
 }
 
+// Mend: each tool button that clicks a menu item is enabled exactly when
+// that item is, in every state of a run.
+TEST_F(MainWindowFixture, ToolBarAndMenuAgreeInEveryRunState)
+{
+    struct Case {
+        const char* state;
+        bool sending;
+        PlayState play;
+        bool start, pause, stop;
+    };
+    // In this order: the stopped run comes from the paused one.
+    const Case cases[] = {
+        {"idle", false, PlayState::Stop, true, false, false},
+        {"sending", true, PlayState::Start, false, true, true},
+        {"paused", true, PlayState::Pause, true, false, true},
+        {"stopped", false, PlayState::Stop, true, false, false},
+    };
+    const std::pair<QAction*, QAction*> pairs[] = {
+        {form->tools.start, form->menus.start},
+        {form->tools.pause, form->menus.pause},
+        {form->tools.stop, form->menus.stop},
+        {form->tools.addRecipient, form->menus.addRecipient},
+        {form->tools.properties, form->menus.properties},
+        {form->tools.deleteRecipients, form->menus.deleteRecipients},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        form->SetSendingState(c.sending);
+        vm->SetSendState(c.play);
+        EXPECT_EQ(form->menus.start->isEnabled(), c.start);
+        EXPECT_EQ(form->menus.pause->isEnabled(), c.pause);
+        EXPECT_EQ(form->menus.stop->isEnabled(), c.stop);
+        for (const auto& [tool, menu] : pairs)
+            EXPECT_EQ(tool->isEnabled(), menu->isEnabled()) << tool->toolTip().toStdString();
+    }
+    form->SetSendingState(false);
+}
+
 TEST_F(MainWindowFixture, ShortcutKeysReachTheirCommands)
 {
     // Ctrl+O: the open dialog (cancelled by the script).
