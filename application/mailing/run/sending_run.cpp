@@ -178,6 +178,15 @@ void SendingRun::CommandPause()
     host_.SetSendState(sendState_);
 }
 
+void SendingRun::ClearPause()
+{
+    {
+        std::lock_guard<std::mutex> lock(waitMutex_);
+        isPaused_ = false;
+    }
+    waitCondition_.notify_all();
+}
+
 void SendingRun::CommandStop()
 {
     {

@@ -56,6 +56,8 @@ public:
     // Commands (UI thread).
     void CommandStart();
     void CommandPause();
+    // The window is closing: nothing is held paused any more.
+    void ClearPause();
     void CommandStop();
     void RetryTick();
 

@@ -307,6 +307,11 @@ int MailingViewModel::totalCount() const { return run_ ? run_->totalCount() : 0;
 int MailingViewModel::sentCount() const { return run_ ? run_->sentCount() : 0; }
 int MailingViewModel::failedCount() const { return run_ ? run_->failedCount() : 0; }
 bool MailingViewModel::isPaused() const { return run_ && run_->isPaused(); }
+void MailingViewModel::ClearPaused()
+{
+    if (run_)
+        run_->ClearPause();
+}
 bool MailingViewModel::stopRequested() const { return run_ && run_->stopRequested(); }
 
 bool MailingViewModel::IsRunSending() const

@@ -22,6 +22,7 @@
 #include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
 #include "foundation/viewmodel/view_model_manager.h"
+#include "platform/widgets/forms/tab_control.h"
 #include "shell/ribbons/ribbon_setup.h"
 
 
@@ -178,7 +179,7 @@ void MainForm::InitializeComponent()
     BuildToolBar();
     layout->addWidget(toolBar);
 
-    tabPages = new QTabWidget(this);
+    tabPages = new ::pellumo::platform::TabControl(QSize(69, 18), this);
     tabPages->setDocumentMode(false);
     tabPages->addTab(BuildRecipientsPage(), tr("Recipients"));
     tabPages->addTab(BuildMessagePage(), tr("Message"));
@@ -415,7 +416,7 @@ QWidget* MainForm::BuildMessagePage()
     messageHeader_->installEventFilter(this);
     l->addWidget(messageHeader_);
 
-    tabMessage = new QTabWidget(page);
+    tabMessage = new ::pellumo::platform::TabControl(QSize(64, 18), page);
     tabMessage->setTabPosition(QTabWidget::South);
     txtBody = new BodyEditor;
     txtBody->setTabChangesFocus(false);
@@ -612,6 +613,7 @@ void MainForm::OnFormClosing(FormClosingEventArgs& e)
         e.Cancel = true;
         return;
     }
+    vm->ClearPaused();
     if (vm->IsModified()) {
         const std::optional<bool> answer = MessageService::AskQuestionOrCancel(
             tr("The profile has unsaved changes. Do you want to save them before closing?"), windowTitle());
