@@ -137,6 +137,8 @@ void SendingRun::startNewRun()
     totalCount_ = stored;
     failedCount_ = 0;
     sentCount_ = 0;
+    loggedCompletionAnswers_ = -1;
+    loggedCompletionRemaining_ = -1;
     inProgressCount_ = 0;
     outstanding_.clear();
     host_.UpdateCounters();
@@ -566,7 +568,12 @@ void SendingRun::OnJobCompleted()
         host_.InvokeOnUi([this] { OnJobCompleted(); });
         return;
     }
-    host_.AppendLog(runtext::JobCompleted(remainingCount_));
+    const int answers = sentCount_ + failedCount_;
+    if (answers != loggedCompletionAnswers_ || remainingCount_ != loggedCompletionRemaining_) {
+        loggedCompletionAnswers_ = answers;
+        loggedCompletionRemaining_ = remainingCount_;
+        host_.AppendLog(runtext::JobCompleted(remainingCount_));
+    }
     finishCheck();
 }
 

@@ -135,6 +135,10 @@ private:
     int totalCount_ = 0;
     int sentCount_ = 0;
     int failedCount_ = 0;
+    // What the last completion line said: a burst of send calls ending
+    // together writes one line, not one each with the same figures.
+    int loggedCompletionAnswers_ = -1;
+    int loggedCompletionRemaining_ = -1;
     bool runActive_ = false;
     bool finished_ = false;
     bool stopResetDone_ = false;

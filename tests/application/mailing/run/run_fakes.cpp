@@ -120,7 +120,7 @@ bool FakeHost::SaveProfile()
     touch();
     ++saves;
     if (profilePath.isEmpty()) {
-        profilePath = karvolin::windows::DialogServices::AskSaveFile(QStringLiteral("Profiles (*.pml)"));
+        profilePath = karvolin::windows::DialogServices::AskSaveFile(QStringLiteral("Profiles (*.pml)|*.pml"));
         if (profilePath.isEmpty()) return false;
     }
     stored_.clear();
