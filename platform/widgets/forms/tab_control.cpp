@@ -8,17 +8,8 @@ namespace pellumo::platform {
 
 namespace {
 
-// Room beside and above the label inside a tab.
-constexpr int kLabelMarginX = 6;
+// Room above and below the label inside a tab.
 constexpr int kLabelMarginY = 2;
-
-QSize LabelSizeOf(const QTabBar& bar, int index) {
-    const QFontMetrics fm = bar.fontMetrics();
-    int width = fm.horizontalAdvance(bar.tabText(index)) + 2 * kLabelMarginX;
-    if (!bar.tabIcon(index).isNull())
-        width += bar.iconSize().width() + kLabelMarginX;
-    return {width, fm.height() + 2 * kLabelMarginY};
-}
 
 class FixedTabBar : public QTabBar {
 public:
@@ -27,8 +18,14 @@ public:
         setExpanding(false);
     }
 
+    // The width the style wants for the label (its padding, icon and text
+    // included); the text's own height.
+    QSize LabelSize(int index) const {
+        return {QTabBar::tabSizeHint(index).width(), fontMetrics().height() + 2 * kLabelMarginY};
+    }
+
 protected:
-    QSize tabSizeHint(int index) const override { return itemSize_.expandedTo(LabelSizeOf(*this, index)); }
+    QSize tabSizeHint(int index) const override { return itemSize_.expandedTo(LabelSize(index)); }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
 private:
@@ -41,7 +38,7 @@ TabControl::TabControl(QSize itemSize, QWidget* parent) : QTabWidget(parent), it
     setTabBar(new FixedTabBar(itemSize, this));
 }
 
-QSize TabControl::LabelSize(int index) const { return LabelSizeOf(*tabBar(), index); }
+QSize TabControl::LabelSize(int index) const { return static_cast<const FixedTabBar*>(tabBar())->LabelSize(index); }
 
 bool TabControl::LabelFits(int index) const {
     const QSize need = LabelSize(index);

@@ -13,7 +13,7 @@ public:
     explicit TabControl(QSize itemSize, QWidget* parent = nullptr);
 
     QSize ItemSize() const { return itemSize_; }
-    // The size tab `index` needs for its label (text and a small margin).
+    // The size tab `index` needs for its label: the style's width for it, the text's height.
     QSize LabelSize(int index) const;
     // Whether that label fits the fixed item size.
     bool LabelFits(int index) const;
