@@ -3,7 +3,8 @@
 //     against copying the same texts into plain QStrings (the peer).
 //  2. A header-click sort of the e-mail column (the locale's collation),
 //     against std::stable_sort of those QStrings, case-insensitive first.
-//  3. Scrolling: painting the list page by page, against a 1,000-row list.
+//  3. Scrolling: painting the sorted list page by page (before the peers
+//     of 1 and 2 run), against a 1,000-row list.
 //  4. Peak memory (maximum resident set) after the load and after the sort,
 //     both taken before the peers copy the texts.
 //  5. A run of RUN_RECIPIENTS (default 10,000) from the window to smtp-sink
@@ -146,6 +147,11 @@ int main(int argc, char** argv)
     for (int i = 0; i + 1 < shown.RowCount() && sorted; i += 997)
         sorted = collator.compare(shown.Text(i, 0), shown.Text(i + 1, 0)) <= 0;
 
+    // The sorted million rows scrolled, before the peers' copies come and go.
+    form->tabPages->setCurrentIndex(0);
+    QApplication::processEvents();
+    const double pageMs = ScrollPages(form->lvRecipients, 400);
+
     // The peers: the same texts copied into QStrings, and sorted.
     t.restart();
     std::vector<std::array<QString, 6>> peer(size_t(profile.AddressCount()));
@@ -176,10 +182,7 @@ int main(int argc, char** argv)
     emails.shrink_to_fit();
     profile = Profile();
 
-    // 3. scroll
-    form->tabPages->setCurrentIndex(0);
-    QApplication::processEvents();
-    const double pageMs = ScrollPages(form->lvRecipients, 400);
+    // 3. scroll: the peer is a list of 1,000 rows.
     vm->SetCurrentProfile(BigProfile(1000));
     form->ShowProfile();
     QApplication::processEvents();
