@@ -1,10 +1,12 @@
 // bench_main_window [ROWS] [RUN_RECIPIENTS]: the main window at scale.
 //  1. A profile of ROWS (default 1,000,000) recipients shown in the window,
 //     against copying the same texts into plain QStrings (the peer).
-//  2. A header-click sort of the e-mail column, against std::sort of those
-//     QStrings with the same comparison.
-//  3. Scrolling: painting the list page by page, against a 1,000-row list.
-//  4. Peak memory (maximum resident set) after all of it.
+//  2. A header-click sort of the e-mail column (the locale's collation),
+//     against std::stable_sort of those QStrings, case-insensitive first.
+//  3. Scrolling: painting the sorted list page by page (before the peers
+//     of 1 and 2 run), against a 1,000-row list.
+//  4. Peak memory (maximum resident set) after the load and after the sort,
+//     both taken before the peers copy the texts.
 //  5. Runs of RUN_RECIPIENTS (a comma list, default 10,000 and 40,000) from
 //     the window to smtp-sink on loopback, each against the same run with
 //     nothing drawn (the peer) right after it: the ratio of their times, the
@@ -26,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCollator>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -138,6 +141,27 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const double loadMs = ms(t);
     const long rssAfterLoad = peakRssMb();
+
+    // 2. sort: a click on the e-mail header (the sort column: ascending).
+    // Its memory is taken before the peers below make their own copies.
+    t.restart();
+    form->RecipientHeaderClicked(0);
+    QApplication::processEvents();
+    const double sortMs = ms(t);
+    const long rssAfterSort = peakRssMb();
+    // The window's order is the collator's: spot-check neighbouring rows.
+    const QCollator collator(RecipientTable::collationLocale());
+    bool sorted = true;
+    const RecipientListModel& shown = form->Recipients();
+    for (int i = 0; i + 1 < shown.RowCount() && sorted; i += 997)
+        sorted = collator.compare(shown.Text(i, 0), shown.Text(i + 1, 0)) <= 0;
+
+    // The sorted million rows scrolled, before the peers' copies come and go.
+    form->tabPages->setCurrentIndex(0);
+    QApplication::processEvents();
+    const double pageMs = ScrollPages(form->lvRecipients, 400);
+
+    // The peers: the same texts copied into QStrings, and sorted.
     t.restart();
     std::vector<std::array<QString, 6>> peer(size_t(profile.AddressCount()));
     for (int i = 0; i < profile.AddressCount(); ++i)
@@ -147,21 +171,13 @@ int main(int argc, char** argv)
     const double peerLoadMs = ms(t);
     std::printf("  load:   %8.1f ms   (peer: texts into QStrings %8.1f ms, ratio %.2f)\n", loadMs, peerLoadMs,
                 loadMs / peerLoadMs);
-
-    // 2. sort: a click on the e-mail header (the sort column: ascending).
-    peer.clear();
-    t.restart();
-    form->RecipientHeaderClicked(0);
-    QApplication::processEvents();
-    const double sortMs = ms(t);
-    const long rssAfterSort = peakRssMb();
-    for (int i = 0; i < profile.AddressCount(); ++i)
-        peer.push_back({profile.AddressRows.text(i, 0)});
-    t.restart();
     std::vector<QString> emails;
     emails.reserve(peer.size());
     for (const auto& r : peer)
         emails.push_back(r[0]);
+    peer.clear();
+    peer.shrink_to_fit();
+    t.restart();
     std::stable_sort(emails.begin(), emails.end(), [](const QString& a, const QString& b) {
         int c = QString::compare(a, b, Qt::CaseInsensitive);
         if (c == 0)
@@ -169,19 +185,13 @@ int main(int argc, char** argv)
         return c < 0;
     });
     const double peerSortMs = ms(t);
-    const bool sorted = form->Recipients().Text(0, 0) == emails.front();
     std::printf("  sort:   %8.1f ms   (peer: std::stable_sort of the QStrings %8.1f ms, ratio %.2f)%s\n", sortMs,
-                peerSortMs, sortMs / peerSortMs, sorted ? "" : "  ORDER DIFFERS");
-    peer.clear();
-    peer.shrink_to_fit();
+                peerSortMs, sortMs / peerSortMs, sorted ? "" : "  NOT IN COLLATION ORDER");
     emails.clear();
     emails.shrink_to_fit();
     profile = Profile();
 
-    // 3. scroll
-    form->tabPages->setCurrentIndex(0);
-    QApplication::processEvents();
-    const double pageMs = ScrollPages(form->lvRecipients, 400);
+    // 3. scroll: the peer is a list of 1,000 rows.
     vm->SetCurrentProfile(BigProfile(1000));
     form->ShowProfile();
     QApplication::processEvents();

@@ -28,25 +28,43 @@ public:
     Event& operator=(const Event&) = delete;
 
     Token Add(Handler handler) {
-        std::lock_guard lock(mutex_);
-        const Token t = ++next_;
-        handlers_.emplace_back(t, std::move(handler));
+        Token t;
+        std::size_t count;
+        {
+            std::lock_guard lock(mutex_);
+            t = ++next_;
+            handlers_.emplace_back(t, std::move(handler));
+            count = handlers_.size();
+        }
+        Notify(count);
         return t;
     }
     bool Remove(Token token) {
-        std::lock_guard lock(mutex_);
-        for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
-            if (it->first == token) {
-                handlers_.erase(it);
-                return true;
-            }
+        std::size_t count;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = handlers_.begin();
+            while (it != handlers_.end() && it->first != token)
+                ++it;
+            if (it == handlers_.end())
+                return false;
+            handlers_.erase(it);
+            count = handlers_.size();
         }
-        return false;
+        Notify(count);
+        return true;
     }
     void Clear() {
-        std::lock_guard lock(mutex_);
-        handlers_.clear();
+        {
+            std::lock_guard lock(mutex_);
+            handlers_.clear();
+        }
+        Notify(0);
     }
+    // Told the number of handlers after each Add, Remove and Clear, for an
+    // owner that starts work with its first subscriber and stops it with
+    // its last. Set it before anyone subscribes.
+    void SetCountObserver(std::function<void(std::size_t)> observer) { countObserver_ = std::move(observer); }
     bool Empty() const {
         std::lock_guard lock(mutex_);
         return handlers_.empty();
@@ -66,6 +84,12 @@ public:
     }
 
 private:
+    void Notify(std::size_t count) {
+        if (countObserver_)
+            countObserver_(count);
+    }
+
+    std::function<void(std::size_t)> countObserver_;
     mutable std::mutex mutex_;
     std::vector<std::pair<Token, Handler>> handlers_;
     Token next_ = 0;

@@ -3,10 +3,33 @@
 #include "foundation/framework/service_registry.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <stdexcept>
 
 namespace karvolin::windows {
 
 using framework::ServiceRegistry;
+
+QList<FileFilter::Entry> FileFilter::Entries(const QString& filter) {
+    QList<Entry> out;
+    if (filter.isEmpty())
+        return out;
+    static const QRegularExpression separators(QStringLiteral("[;,\\s]+"));
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    auto fail = [&filter](const char* why) {
+        throw std::invalid_argument(std::string("file dialog filter \"") + filter.toStdString() + "\": " + why);
+    };
+    if (parts.size() % 2 != 0)
+        fail("not text|patterns pairs");
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        Entry e{parts[i].trimmed(), parts[i + 1].split(separators, Qt::SkipEmptyParts)};
+        if (e.Patterns.isEmpty())
+            fail("an entry without patterns");
+        out << e;
+    }
+    return out;
+}
 
 void IFileDialogService::Reset() {
     Title.clear();

@@ -9,6 +9,7 @@
 //   if (d->ShowDialog(nullptr).value_or(false)) open(d->FileName);
 //
 // Filters use the "Text|*.a;*.b|Other|*.*" form; FilterIndex counts from 1.
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,21 @@
 #include <optional>
 
 namespace karvolin::windows {
+
+// The entries of a filter in the "Text|*.a;*.b|Other|*.*" form. Every
+// dialog service reads filters through this, so one notation holds from the
+// callers to the dialog.
+class FileFilter {
+public:
+    struct Entry {
+        QString Label;
+        QStringList Patterns;  // as written: "*.a", "*.*"
+    };
+    // The entries in order; none for an empty filter. A filter that is not
+    // text|patterns pairs (another notation, a label without patterns) is a
+    // programming error: std::invalid_argument, never a silent "all files".
+    static QList<Entry> Entries(const QString& filter);
+};
 
 class IFileDialogService {
 public:

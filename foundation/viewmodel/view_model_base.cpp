@@ -88,6 +88,17 @@ void ViewModelBase::OnViewShown(QObject*) {}
 void ViewModelBase::OnViewClosing(QObject*, bool&) {}
 void ViewModelBase::OnViewClosed(QObject*) {}
 
+QObject* ViewModelBase::CreateView() {
+    const auto factory = ViewModelManager::Default().Service();
+    QObject* view = factory ? factory->CreateDefaultView() : nullptr;
+    if (view == nullptr)
+        return nullptr;
+    if (auto* shows = dynamic_cast<IViewModelView*>(view))
+        shows->SetViewModel(this);
+    SetView(view);
+    return view;
+}
+
 void ViewModelBase::OnViewDisposed(QObject* sender) {
     if (sender && sender == View())
         SetView(nullptr);

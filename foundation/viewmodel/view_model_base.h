@@ -40,6 +40,10 @@ public:
     // The view (window or control) showing this view model; may be empty.
     QObject* View() const { return view_.data(); }
     void SetView(QObject* view);
+    // Makes a new view for this view model and sets it as View: the window
+    // factory's default view, shown over this view model. None without a
+    // window factory. The caller owns the new view.
+    virtual QObject* CreateView();
     // The view as a T (dynamic_cast, so plain interfaces work too).
     template <class T>
     T* ViewAs() const {

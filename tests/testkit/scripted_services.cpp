@@ -78,6 +78,9 @@ class ScriptedFileDialog : public Base {
 public:
     ScriptedFileDialog(ScriptedDialogFactory* owner, DialogKind kind) : owner_(owner), kind_(kind) {}
     std::optional<bool> ShowDialog(QObject* ownerWindow) override {
+        // The real dialog reads the filter the same way: a malformed one
+        // throws here as it would there.
+        windows::FileFilter::Entries(this->Filter);
         AskedDialog asked;
         asked.Kind = kind_;
         asked.Title = this->Title;

@@ -53,7 +53,9 @@ int AttachmentListModel::AddFile(const QString& path)
     const QFileInfo info(path);
     // Only a regular file that can be read is attached; anything else shows as missing.
     if (info.isFile() && info.isReadable()) {
-        r.size = QStringLiteral("%1 KB").arg(info.size() / 1024);
+        // Under 1 KB in bytes, so that a small file does not read "0 KB".
+        r.size = info.size() < 1024 ? QStringLiteral("%1 bytes").arg(info.size())
+                                    : QStringLiteral("%1 KB").arg(info.size() / 1024);
     } else {
         r.size = MissingText();
         r.missing = true;

@@ -22,6 +22,21 @@ namespace {
 
 QString profileDefaultExt() { return QStringLiteral("xml"); }
 
+// "1 recipient", "2 recipients".
+QString recipients(int n)
+{
+    return n == 1 ? QStringLiteral("1 recipient") : QStringLiteral("%1 recipients").arg(n);
+}
+
+// The import's count, with the rows it updated told apart from new ones.
+QString importedText(int count, int added)
+{
+    const int updated = count - added;
+    if (updated <= 0)
+        return QStringLiteral("%1 imported.").arg(recipients(count));
+    return QStringLiteral("%1 imported: %2 new, %3 updated.").arg(recipients(count)).arg(added).arg(updated);
+}
+
 void call(const std::function<void(const QString&)>& f, const QString& text)
 {
     if (f)
@@ -263,7 +278,7 @@ bool CampaignDocument::ReloadSettings()
 
 void CampaignDocument::ShowTotals(int count, const QString& what)
 {
-    call(hooks_.SetStatusMessage, QStringLiteral("%1 %2").arg(count).arg(what));
+    call(hooks_.SetStatusMessage, QStringLiteral("%1 %2").arg(recipients(count), what));
     call(hooks_.SetStatusState, ReadyText());
     call(hooks_.SetStatusTotal, QStringLiteral("Total: %1").arg(window_.Recipients().RowCount()));
 }
@@ -329,6 +344,7 @@ int CampaignDocument::ImportFiles(const QStringList& paths, RecipientFileFormat 
         return 0;
     importing_ = true;
     call(hooks_.SetStatusState, BusyText());
+    const int rowsBefore = window_.Recipients().RowCount();
     int count = 0;
     QString failure;
     for (const QString& path : paths) {
@@ -343,12 +359,12 @@ int CampaignDocument::ImportFiles(const QStringList& paths, RecipientFileFormat 
         title_.SetModified(true);
     if (!failure.isEmpty()) {
         // Rows added before the failure stay.
-        MessageService::Error(QStringLiteral("The import stopped after %1 recipients.\n\n%2").arg(count).arg(failure),
+        MessageService::Error(QStringLiteral("The import stopped after %1.\n\n%2").arg(recipients(count), failure),
                               window_.WindowTitle());
     } else {
-        MessageService::Info(QStringLiteral("%1 recipients imported.").arg(count), title_.BaseTitle());
+        MessageService::Info(importedText(count, window_.Recipients().RowCount() - rowsBefore), title_.BaseTitle());
     }
-    ShowTotals(count, QStringLiteral("recipients imported from file."));
+    ShowTotals(count, QStringLiteral("imported from file."));
     return count;
 }
 
@@ -373,8 +389,8 @@ void CampaignDocument::ImportRecipients()
     const int entry = dialog->FilterIndex;
     if (entry < 1 || entry > 5) {
         // Another entry reads nothing.
-        MessageService::Info(QStringLiteral("0 recipients imported."), title_.BaseTitle());
-        ShowTotals(0, QStringLiteral("recipients imported from file."));
+        MessageService::Info(importedText(0, 0), title_.BaseTitle());
+        ShowTotals(0, QStringLiteral("imported from file."));
         return;
     }
     ImportFiles(files, RecipientFileFormat(entry));
@@ -420,10 +436,10 @@ int CampaignDocument::ExportFile(const QString& path, RecipientFileFormat format
     exportAll = all;
     const int count = WriteFile(path, format);
     if (writeError_.isEmpty())
-        MessageService::Info(QStringLiteral("%1 recipients exported.").arg(count), title_.BaseTitle());
+        MessageService::Info(QStringLiteral("%1 exported.").arg(recipients(count)), title_.BaseTitle());
     else
         MessageService::Error(writeError_, window_.WindowTitle());
-    ShowTotals(count, QStringLiteral("recipients exported to file."));
+    ShowTotals(count, QStringLiteral("exported to file."));
     return count;
 }
 
@@ -442,8 +458,8 @@ void CampaignDocument::ExportRecipients(bool exportAll)
         return;
     const int entry = dialog->FilterIndex;
     if (entry < 1 || entry > 5) {
-        MessageService::Info(QStringLiteral("0 recipients exported."), title_.BaseTitle());
-        ShowTotals(0, QStringLiteral("recipients exported to file."));
+        MessageService::Info(QStringLiteral("%1 exported.").arg(recipients(0)), title_.BaseTitle());
+        ShowTotals(0, QStringLiteral("exported to file."));
         return;
     }
     ExportFile(dialog->FileName, RecipientFileFormat(entry), exportAll);

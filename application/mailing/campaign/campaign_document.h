@@ -120,7 +120,10 @@ public:
     // Texts of the document.
     static QString ReadyText() { return QStringLiteral("Ready"); }
     static QString BusyText() { return QStringLiteral("Busy"); }
-    static QString ProfileFilter() { return QStringLiteral("Pellumo profiles (*.xml);;All files (*)"); }
+    static QString ProfileFilter()
+    {
+        return QStringLiteral("Pellumo profiles (*.xml)|*.xml|All files (*.*)|*.*");
+    }
 
 private:
     void ShowError(const QString& text, const QString& caption);

@@ -445,9 +445,11 @@ const XmlRecordMap<ExternalData>& ExternalData::XmlMap()
 
 QString RecipientFileFilter()
 {
+    // One entry per format, in RecipientFileFormat's order.
     return QStringLiteral(
-        "Keyed text lines (*.txt);;Comma-separated values (*.csv);;Tab-separated values (*.tsv *.txt);;"
-        "XML recipient list (*.xml);;Plain address list (*.txt);;All files (*)");
+        "Keyed text lines (*.txt)|*.txt|Comma-separated values (*.csv;*.txt)|*.csv;*.txt|"
+        "Tab-separated values (*.tsv;*.txt)|*.tsv;*.txt|XML recipient list (*.xml)|*.xml|"
+        "Plain address list (*.txt)|*.txt");
 }
 
 QString RecipientDefaultSuffix()

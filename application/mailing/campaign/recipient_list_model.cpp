@@ -42,12 +42,8 @@ bool RecipientListModel::setData(const QModelIndex& index, const QVariant& value
     if (locked_ || !index.isValid() || index.row() >= shownRows_)
         return false;
     if (role == Qt::CheckStateRole && index.column() == ColumnEmail) {
-        const bool on = value.toInt() == Qt::Checked;
-        if (on == table_.checked(index.row()))
-            return true;
-        table_.setChecked(index.row(), on);
-        EmitRowChanged(index.row());
-        emit CheckToggled(index.row(), on);
+        if (ChangeTick(index.row(), value.toInt() == Qt::Checked))
+            EmitRowChanged(index.row());
         return true;
     }
     return false;
@@ -99,6 +95,15 @@ void RecipientListModel::sort(int column, Qt::SortOrder order)
         changePersistentIndexList(before, after);
     }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+bool RecipientListModel::ChangeTick(int row, bool checked)
+{
+    if (table_.checked(row) == checked)
+        return false;
+    table_.setChecked(row, checked);
+    emit CheckChanged(row, checked);
+    return true;
 }
 
 void RecipientListModel::EmitRowChanged(int row)
@@ -154,10 +159,8 @@ void RecipientListModel::SetText(int row, int column, const QString& text)
 
 void RecipientListModel::SetChecked(int row, bool checked)
 {
-    if (table_.checked(row) == checked)
-        return;
-    table_.setChecked(row, checked);
-    EmitRowChanged(row);
+    if (ChangeTick(row, checked))
+        EmitRowChanged(row);
 }
 
 void RecipientListModel::SetImage(int row, int image)
@@ -212,7 +215,7 @@ int RecipientListModel::UncheckDuplicates(const QString& duplicateText)
         const QByteArrayView email = table_.textUtf8(row, ColumnEmail);
         const QByteArray key = email.toByteArray();
         if (seen.contains(key)) {
-            table_.setChecked(row, false);
+            ChangeTick(row, false);
             RecipientTextsUtf8 t;
             t[ColumnStatus] = text;
             table_.setTexts(row, t, 1u << ColumnStatus);
@@ -234,7 +237,7 @@ void RecipientListModel::UpdateRowQuiet(int row, const RecipientTextsUtf8& texts
                                         int image)
 {
     table_.setTexts(row, texts, columnMask);
-    table_.setChecked(row, checked);
+    ChangeTick(row, checked);
     table_.setImage(row, image);
     EmitRowChanged(row);
 }

@@ -81,11 +81,16 @@ public:
     bool IsLocked() const { return locked_; }
 
 signals:
-    // A row's tick was changed through the view (the user clicked it).
-    void CheckToggled(int row, bool checked);
+    // A row's tick changed, whoever changed it: the user through the view,
+    // or an operation (the run, the duplicate check, an import, the
+    // selection commands). Loading, appending and clearing rows are not
+    // tick changes.
+    void CheckChanged(int row, bool checked);
 
 private:
     void EmitRowChanged(int row);
+    // Every tick change of an existing row goes through here.
+    bool ChangeTick(int row, bool checked);
 
     RecipientTable table_;
     int shownRows_ = 0;  // rows the views know of

@@ -2,10 +2,14 @@
 
 #include "application/mailing/campaign/large_block.h"
 
+#include <QCollator>
+
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 
 namespace karvolin::pellumo {
 
@@ -275,19 +279,82 @@ void RecipientTable::removeRows(std::vector<int> positions)
     compactIfWorthIt();
 }
 
-std::vector<int> RecipientTable::sortOrder(int column, bool descending) const
+namespace {
+
+struct KeyedRow {
+    QCollatorSortKey key;
+    int row;
+};
+
+// Threads for one sort: a few, so that a shared machine keeps its other
+// cores; one for short lists, where starting threads costs more than it saves.
+int SortThreads(size_t rows)
 {
-    std::vector<QString> keys(rows_.size());
-    for (size_t i = 0; i < rows_.size(); ++i)
-        keys[i] = text(int(i), column);
-    std::vector<int> order(rows_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        int c = QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseInsensitive);
-        if (c == 0)
-            c = QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseSensitive);
+    if (rows < 20000)
+        return 1;
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+}  // namespace
+
+QLocale RecipientTable::collationLocale()
+{
+    const QLocale user;
+    return user.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : user;
+}
+
+std::vector<int> RecipientTable::sortOrder(int column, bool descending, const QLocale& locale) const
+{
+    // Collation keys compare as plain bytes, so a million rows are keyed
+    // once and sorted without the collator. Each thread keys and sorts one
+    // run of rows with a collator of its own; the runs are then merged. Runs
+    // are in row order and merges prefer the earlier run, so the sort is
+    // stable. Only the keys and row numbers are held, never the texts.
+    const size_t n = rows_.size();
+    const int threads = SortThreads(n);
+    auto less = [descending](const KeyedRow& a, const KeyedRow& b) {
+        const int c = a.key.compare(b.key);
         return descending ? c > 0 : c < 0;
-    });
+    };
+    std::vector<std::vector<KeyedRow>> runs(static_cast<size_t>(threads));
+    auto keyAndSort = [&](int t) {
+        const size_t from = n * size_t(t) / size_t(threads), to = n * size_t(t + 1) / size_t(threads);
+        QCollator collator(locale);
+        std::vector<KeyedRow>& run = runs[size_t(t)];
+        run.reserve(to - from);
+        for (size_t i = from; i < to; ++i)
+            run.push_back({collator.sortKey(text(int(i), column)), int(i)});
+        std::stable_sort(run.begin(), run.end(), less);
+    };
+    auto mergeRuns = [&](size_t a, size_t b) {
+        std::vector<KeyedRow> merged;
+        merged.reserve(runs[a].size() + runs[b].size());
+        std::merge(std::make_move_iterator(runs[a].begin()), std::make_move_iterator(runs[a].end()),
+                   std::make_move_iterator(runs[b].begin()), std::make_move_iterator(runs[b].end()),
+                   std::back_inserter(merged), less);
+        runs[a] = std::move(merged);
+        runs[b] = {};
+    };
+    {
+        std::vector<std::thread> workers;
+        for (int t = 1; t < threads; ++t)
+            workers.emplace_back(keyAndSort, t);
+        keyAndSort(0);
+        for (std::thread& w : workers)
+            w.join();
+    }
+    // Neighbouring runs merge pairwise, the pairs of one round side by side.
+    for (size_t width = 1; width < runs.size(); width *= 2) {
+        std::vector<std::thread> workers;
+        for (size_t a = 0; a + width < runs.size(); a += 2 * width)
+            workers.emplace_back(mergeRuns, a, a + width);
+        for (std::thread& w : workers)
+            w.join();
+    }
+    std::vector<int> order;
+    order.reserve(n);
+    for (const KeyedRow& k : runs[0])
+        order.push_back(k.row);
     return order;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -81,10 +82,14 @@ public:
 
     // Removes the rows at the given positions (any order, duplicates allowed).
     void removeRows(std::vector<int> positions);
-    // The order of a stable sort by one column's text (case-insensitive
-    // first, then exact; equal texts keep their order): element i is the
-    // old position of the row that goes to position i.
-    std::vector<int> sortOrder(int column, bool descending) const;
+    // The order of a stable sort by one column's text, compared as the
+    // locale's collation does (case-sensitive: "a" < "A" < "b"; accented
+    // letters where the language puts them); equal texts keep their order.
+    // Element i is the old position of the row that goes to position i.
+    std::vector<int> sortOrder(int column, bool descending, const QLocale& locale = collationLocale()) const;
+    // The user's locale; under the C locale (none chosen) English rules
+    // stand in, as a neutral culture would sort, instead of code points.
+    static QLocale collationLocale();
     // Moves rows into the order of `order` (order[i] = old position of new row i).
     void permute(const std::vector<int>& order);
 

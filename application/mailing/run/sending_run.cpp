@@ -153,6 +153,8 @@ void SendingRun::startNewRun()
     totalCount_ = stored;
     failedCount_ = 0;
     sentCount_ = 0;
+    loggedCompletionAnswers_ = -1;
+    loggedCompletionRemaining_ = -1;
     inProgressCount_ = 0;
     outstanding_.clear();
     {
@@ -201,6 +203,15 @@ void SendingRun::CommandPause()
     }
     sendState_ = PlayState::Pause;
     host_.SetSendState(sendState_);
+}
+
+void SendingRun::ClearPause()
+{
+    {
+        std::lock_guard<std::mutex> lock(waitMutex_);
+        isPaused_ = false;
+    }
+    waitCondition_.notify_all();
 }
 
 void SendingRun::CommandStop()
@@ -650,7 +661,15 @@ void SendingRun::answered()
 void SendingRun::OnJobCompleted()
 {
     queue_->Call([this] {
-        host_.AppendLog(runtext::JobCompleted(remainingCount_));
+        // A burst of send calls ending together writes one line, not one
+        // each with the same figures.
+        const int answers = sentCount_ + failedCount_;
+        const int remaining = remainingCount_.load();
+        if (answers != loggedCompletionAnswers_ || remaining != loggedCompletionRemaining_) {
+            loggedCompletionAnswers_ = answers;
+            loggedCompletionRemaining_ = remaining;
+            host_.AppendLog(runtext::JobCompleted(remaining));
+        }
         finishCheck();
     });
 }

@@ -63,6 +63,8 @@ public:
     // Commands (UI thread).
     void CommandStart();
     void CommandPause();
+    // The window is closing: nothing is held paused any more.
+    void ClearPause();
     void CommandStop();
     void RetryTick();
 
@@ -164,6 +166,10 @@ private:
     int failedCount_ = 0;
     bool countersDirty_ = false;
     bool applying_ = false;
+    // What the last completion line said: a burst of send calls ending
+    // together writes one line, not one each with the same figures.
+    int loggedCompletionAnswers_ = -1;
+    int loggedCompletionRemaining_ = -1;
     bool runActive_ = false;
     bool finished_ = false;
     bool stopResetDone_ = false;

@@ -130,6 +130,10 @@ void MailingViewModel::Initialize()
         connect(attachments, &QAbstractItemModel::modelReset, this, &MailingViewModel::PublishDraft);
         connect(attachments, &QAbstractItemModel::dataChanged, this, &MailingViewModel::PublishDraft);
         connect(attachments, &QAbstractItemModel::layoutChanged, this, &MailingViewModel::PublishDraft);
+        // Every tick change, by the user or by the job (sent rows unticked,
+        // duplicates, retry), is a change of the profile; auto-save then
+        // saves it.
+        connect(&w->Recipients(), &RecipientListModel::CheckChanged, this, [this] { SetIsModified(true); });
     }
     PublishDraft();
 }
@@ -346,6 +350,11 @@ int MailingViewModel::totalCount() const { return run_ ? run_->totalCount() : 0;
 int MailingViewModel::sentCount() const { return run_ ? run_->sentCount() : 0; }
 int MailingViewModel::failedCount() const { return run_ ? run_->failedCount() : 0; }
 bool MailingViewModel::isPaused() const { return run_ && run_->isPaused(); }
+void MailingViewModel::ClearPaused()
+{
+    if (run_)
+        run_->ClearPause();
+}
 bool MailingViewModel::stopRequested() const { return run_ && run_->stopRequested(); }
 
 bool MailingViewModel::IsRunSending() const

@@ -171,6 +171,8 @@ public:
     int sentCount() const;
     int failedCount() const;
     bool isPaused() const;
+    // Clears the run's pause flag (the window's closing does).
+    void ClearPaused();
     bool stopRequested() const;
     bool isSending() const { return isSending_; }
     // Written by the window's SetSendingState.

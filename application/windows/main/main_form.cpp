@@ -22,6 +22,7 @@
 #include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
 #include "foundation/viewmodel/view_model_manager.h"
+#include "platform/widgets/forms/tab_control.h"
 #include "shell/ribbons/ribbon_setup.h"
 
 
@@ -179,7 +180,7 @@ void MainForm::InitializeComponent()
     BuildToolBar();
     layout->addWidget(toolBar);
 
-    tabPages = new QTabWidget(this);
+    tabPages = new ::pellumo::platform::TabControl(QSize(69, 18), this);
     tabPages->setDocumentMode(false);
     tabPages->addTab(BuildRecipientsPage(), tr("Recipients"));
     tabPages->addTab(BuildMessagePage(), tr("Message"));
@@ -286,8 +287,17 @@ void MainForm::BuildToolBar()
     t.stop = button(5, tr("Stop sending"), mailingtext::Stop());
     toolBar->addSeparator();
     t.settings = button(10, tr("Settings"));
-    t.pause->setEnabled(false);
-    t.stop->setEnabled(false);
+    // A button that clicks a menu item is enabled exactly when that item is
+    // (which its command's availability and SetSendingState decide), so the
+    // tool bar and the menu never disagree.
+    const std::pair<QAction*, QAction*> follows[] = {
+        {t.addRecipient, menus.addRecipient}, {t.properties, menus.properties}, {t.deleteRecipients, menus.deleteRecipients},
+        {t.start, menus.start},               {t.pause, menus.pause},           {t.stop, menus.stop},
+    };
+    for (const auto& [tool, item] : follows) {
+        tool->setEnabled(item->isEnabled());
+        connect(item, &QAction::changed, tool, [tool = tool, item = item] { tool->setEnabled(item->isEnabled()); });
+    }
     connect(toolBar, &QToolBar::actionTriggered, this, &MainForm::ToolBarItemClicked);
 }
 
@@ -356,7 +366,6 @@ QWidget* MainForm::BuildRecipientsPage()
     lvRecipients->header()->setSortIndicatorShown(false);
     connect(lvRecipients->header(), &QHeaderView::sectionClicked, this, &MainForm::RecipientHeaderClicked);
     connect(lvRecipients, &QAbstractItemView::doubleClicked, this, [this] { menus.properties->trigger(); });
-    connect(recipients_, &RecipientListModel::CheckToggled, this, [this] { MarkModified(); });
     lvRecipients->installEventFilter(this);
     l->addWidget(lvRecipients);
     return page;
@@ -408,7 +417,7 @@ QWidget* MainForm::BuildMessagePage()
     messageHeader_->installEventFilter(this);
     l->addWidget(messageHeader_);
 
-    tabMessage = new QTabWidget(page);
+    tabMessage = new ::pellumo::platform::TabControl(QSize(64, 18), page);
     tabMessage->setTabPosition(QTabWidget::South);
     txtBody = new BodyEditor;
     txtBody->setTabChangesFocus(false);
@@ -568,8 +577,9 @@ void MainForm::OnLoad()
         rowImages_->Images() << QIcon(p);
     lvRecipients->setIconSize(QSize(12, 12));
     panels.message->clear();
-    tools.pause->setEnabled(false);
-    tools.stop->setEnabled(false);
+    // Pause and stop start disabled with their menu items, which they follow.
+    menus.pause->setEnabled(false);
+    menus.stop->setEnabled(false);
     LayoutMessageHeader();
 }
 
@@ -604,6 +614,7 @@ void MainForm::OnFormClosing(FormClosingEventArgs& e)
         e.Cancel = true;
         return;
     }
+    vm->ClearPaused();
     if (vm->IsModified()) {
         const std::optional<bool> answer = MessageService::AskQuestionOrCancel(
             tr("The profile has unsaved changes. Do you want to save them before closing?"), windowTitle());
@@ -668,19 +679,17 @@ void MainForm::OnWindowThread(const std::function<void()>& op)
 void MainForm::SetSendingState(bool sending)
 {
     OnWindowThread([this, sending] {
+        // The tool buttons follow these items.
         menus.start->setEnabled(!sending);
-        tools.start->setEnabled(!sending);
         menus.pause->setEnabled(sending);
-        tools.pause->setEnabled(sending);
         menus.stop->setEnabled(sending);
-        tools.stop->setEnabled(sending);
         panels.state->setText(sending ? SendingStateText() : IdleStateText());
         // Rows stay where they are while a run sends: no sorting, and no
         // command that adds, removes or replaces rows.
         sortingAllowed_ = !sending;
         lvRecipients->header()->setSectionsClickable(!sending);
-        for (QAction* a : {menus.addRecipient, menus.deleteRecipients, menus.import, tools.addRecipient,
-                           tools.deleteRecipients, tools.newProfile, tools.openProfile})
+        for (QAction* a : {menus.addRecipient, menus.deleteRecipients, menus.import, tools.newProfile,
+                           tools.openProfile})
             a->setEnabled(!sending);
         if (MailingViewModel* vm = ViewModel())
             vm->SetIsSending(sending);
@@ -705,8 +714,8 @@ void MainForm::UncheckDuplicateRecipients()
     const std::shared_ptr<const ClassSettings> settings = vm->classSettings();
     if (!settings || !settings->CheckDuplicate)
         return;
-    if (recipients_->UncheckDuplicates(DuplicateText()) > 0)
-        MarkModified();
+    // The unticked rows mark the profile through the list's tick changes.
+    recipients_->UncheckDuplicates(DuplicateText());
 }
 
 void MainForm::SetRecipientRowStatus(int pIndex, int pImageIndex, const QString& pText)
@@ -892,14 +901,12 @@ void MainForm::InvertSelection()
 
 void MainForm::CheckSelected()
 {
-    if (Selection().CheckSelected(true) > 0)
-        MarkModified();
+    Selection().CheckSelected(true);
 }
 
 void MainForm::UncheckSelected()
 {
-    if (Selection().CheckSelected(false) > 0)
-        MarkModified();
+    Selection().CheckSelected(false);
 }
 
 void MainForm::Find()

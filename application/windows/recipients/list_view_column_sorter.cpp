@@ -2,14 +2,14 @@
 
 #include "application/mailing/campaign/recipient_list_model.h"
 
+#include <QCollator>
+
 namespace karvolin::pellumo {
 
 int ListViewColumnSorter::CompareTexts(const QString& a, const QString& b)
 {
-    // The same rule the list's own sort applies, so Compare and Sort agree.
-    int c = QString::compare(a, b, Qt::CaseInsensitive);
-    if (c == 0)
-        c = QString::compare(a, b, Qt::CaseSensitive);
+    // The collation the list's own sort keys come from, so Compare and Sort agree.
+    const int c = QCollator(RecipientTable::collationLocale()).compare(a, b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 

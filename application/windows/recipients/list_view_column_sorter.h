@@ -16,10 +16,10 @@ public:
     SortOrder Order() const { return order_; }
     void SetOrder(SortOrder order) { order_ = order; }
 
-    // Compares two rows of the list by their texts at the sort column:
-    // case-insensitive first, then exact (so "a" < "B" and "a" < "A"), the
-    // result negated when descending; 0 while the order is none or a row is
-    // not one of the list's.
+    // Compares two rows of the list by their texts at the sort column as
+    // the user's locale collates them, case-sensitive ("a" < "A" < "B",
+    // "Émile" among the E's), the result negated when descending; 0 while
+    // the order is none or a row is not one of the list's.
     int Compare(const RecipientListModel& model, int x, int y) const;
     static int CompareTexts(const QString& a, const QString& b);
 

@@ -8,6 +8,7 @@
 #include "foundation/framework/xml_storage.h"
 #include "foundation/viewmodel/message_service.h"
 #include "platform/widgets/drawing/gdi_colors.h"
+#include "platform/widgets/forms/tab_control.h"
 
 namespace karvolin::pellumo {
 
@@ -67,7 +68,7 @@ SettingsDialog::SettingsDialog(QString settingsPath, DataProtection protection)
     bannerControl->SetImage(Resources::Settings_64());
     panelContent->SetBackColor(Qt::white);
 
-    tabControl = new QTabWidget(panelContent);
+    tabControl = new ::pellumo::platform::TabControl(QSize(49, 18), panelContent);
     tabControl->setObjectName(QStringLiteral("tabControl"));
     auto* layout = new QVBoxLayout(panelContent);
     layout->setContentsMargins(0, 0, 0, 0);

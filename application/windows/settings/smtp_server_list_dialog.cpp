@@ -76,6 +76,8 @@ SmtpServerListDialog::SmtpServerListDialog()
     connect(deleteButton, &QAbstractButton::clicked, this, [this] { DeleteServer(); });
     connect(listServers, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
     connect(txtHost, &QLineEdit::textChanged, this, [this](const QString& t) { OnHostEdited(t); });
+    connect(numPort, &QSpinBox::valueChanged, this, [this] { OnHostEdited(txtHost->text()); });
+    connect(chkEnabled, &QCheckBox::toggled, this, [this] { OnHostEdited(txtHost->text()); });
     connect(chkAuth, &QCheckBox::toggled, grpAuth, &QWidget::setEnabled);
     connect(chkSender, &QCheckBox::toggled, this, [this] { UpdateSenderFields(); });
 
@@ -139,7 +141,8 @@ void SmtpServerListDialog::Fill()
     for (int i = 0; i < serverList.size(); ++i) {
         SmtpServer& s = serverList[i];
         s.HostID = i + 1;
-        listServers->addTopLevelItem(new QTreeWidgetItem({QString::number(s.HostID), s.Host}));
+        listServers->addTopLevelItem(new QTreeWidgetItem({QString::number(s.HostID), QString()}));
+        ShowRow(i, s.Host, s.Port, s.Enabled);
     }
     filling_ = false;
     selected_ = -1;
@@ -225,10 +228,24 @@ void SmtpServerListDialog::OnSelectionChanged()
 
 void SmtpServerListDialog::OnHostEdited(const QString& text)
 {
-    if (selected_ < 0)
+    if (selected_ >= 0)
+        ShowRow(selected_, text, numPort->value(), chkEnabled->isChecked());
+}
+
+void SmtpServerListDialog::ShowRow(int row, const QString& host, int port, bool enabled)
+{
+    QTreeWidgetItem* item = listServers->topLevelItem(row);
+    if (item == nullptr)
         return;
-    if (QTreeWidgetItem* row = listServers->topLevelItem(selected_))
-        row->setText(1, text);
+    // Host and port, as the server is reached; a server left out of the
+    // rotation is drawn in the disabled text colour.
+    item->setText(1, host.isEmpty() ? QString() : QStringLiteral("%1:%2").arg(host).arg(port));
+    const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
+    const QString tip = enabled ? QString() : tr("Not used when sending");
+    for (int c = 0; c < listServers->columnCount(); ++c) {
+        item->setForeground(c, listServers->palette().brush(group, QPalette::Text));
+        item->setToolTip(c, tip);
+    }
 }
 
 void SmtpServerListDialog::SelectRow(int row)

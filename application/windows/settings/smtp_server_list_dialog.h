@@ -69,6 +69,7 @@ private:
     void ShowFieldDefaults();
     void OnSelectionChanged();
     void OnHostEdited(const QString& text);
+    void ShowRow(int row, const QString& host, int port, bool enabled);
     void OnOk();
     void UpdateSenderFields();
 

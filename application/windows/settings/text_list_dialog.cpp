@@ -20,7 +20,6 @@ namespace dr = ::pellumo::platform::drawing;
 
 namespace {
 
-QString fileFilter() { return TextListDialog::tr("Text files (*.txt)|*.txt|All files (*.*)|*.*"); }
 QString defaultExtension() { return QStringLiteral("txt"); }
 
 // Lists of this kind are small; a file far larger is not a list.
@@ -92,6 +91,8 @@ QStringList TextListDialog::SplitEntries(const QString& text)
     return out;
 }
 
+QString TextListDialog::FileFilter() { return tr("Text files (*.txt)|*.txt|All files (*.*)|*.*"); }
+
 QString TextListDialog::JoinEntries(const QStringList& list)
 {
     QString text;
@@ -114,7 +115,7 @@ void TextListDialog::OnImport()
     if (!dialog)
         return;
     dialog->DefaultExt = defaultExtension();
-    dialog->Filter = fileFilter();
+    dialog->Filter = FileFilter();
     dialog->Multiselect = true;
     dialog->Title = tr("Import entries from");
     if (!dialog->ShowDialog(this).value_or(false))
@@ -142,7 +143,7 @@ void TextListDialog::OnExport()
     if (!dialog)
         return;
     dialog->DefaultExt = defaultExtension();
-    dialog->Filter = fileFilter();
+    dialog->Filter = FileFilter();
     if (!dialog->ShowDialog(this).value_or(false))
         return;
     QSaveFile file(dialog->FileName);

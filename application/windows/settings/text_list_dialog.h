@@ -25,6 +25,8 @@ public:
     static QStringList SplitEntries(const QString& text);
     // The text the editor starts with: each entry followed by a line break.
     static QString JoinEntries(const QStringList& entries);
+    // The filter of its load and save dialogs.
+    static QString FileFilter();
 
     QPlainTextEdit* textBox1 = nullptr;
     // The result; filled only by OK.

@@ -42,11 +42,28 @@ void PropertyEditDialog::InitializeComponent() {
     banner->addWidget(descriptionLabel, 1);
     root->addWidget(bannerTable);
 
-    commandToolStrip = new CommandToolStrip(commandManager, this);
-    root->addWidget(commandToolStrip);
-
-    propertyGrid = new PropertyGrid(this);
-    root->addWidget(propertyGrid, 1);
+    // The tool strip container: the command strip in its top panel, the
+    // property grid filling its content panel.
+    toolStripContainer = new QWidget(this);
+    toolStripContainer->setObjectName(QStringLiteral("toolStripContainer"));
+    auto* container = new QVBoxLayout(toolStripContainer);
+    container->setContentsMargins(0, 0, 0, 0);
+    container->setSpacing(0);
+    topToolStripPanel = new QWidget(toolStripContainer);
+    topToolStripPanel->setObjectName(QStringLiteral("topToolStripPanel"));
+    auto* top = new QVBoxLayout(topToolStripPanel);
+    top->setContentsMargins(0, 0, 0, 0);
+    commandToolStrip = new CommandToolStrip(commandManager, topToolStripPanel);
+    top->addWidget(commandToolStrip);
+    container->addWidget(topToolStripPanel);
+    contentPanel = new QWidget(toolStripContainer);
+    contentPanel->setObjectName(QStringLiteral("contentPanel"));
+    auto* content = new QVBoxLayout(contentPanel);
+    content->setContentsMargins(0, 0, 0, 0);
+    propertyGrid = new PropertyGrid(contentPanel);
+    content->addWidget(propertyGrid);
+    container->addWidget(contentPanel, 1);
+    root->addWidget(toolStripContainer, 1);
 
     bottomPanel = new QWidget(this);
     bottomPanel->setFixedHeight(56);

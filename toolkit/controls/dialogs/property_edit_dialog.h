@@ -51,6 +51,11 @@ public:
     QLabel* DescriptionLabel() const { return descriptionLabel; }
     QLabel* PictureBox() const { return pictureBox; }
     CommandToolStrip* ToolStrip() const { return commandToolStrip; }
+    // The tool strip container, its top panel (the command strip) and its
+    // content panel (the property grid).
+    QWidget* ToolStripContainer() const { return toolStripContainer; }
+    QWidget* TopToolStripPanel() const { return topToolStripPanel; }
+    QWidget* ContentPanel() const { return contentPanel; }
 
 protected:
     void OnSetViewModel() override;
@@ -61,6 +66,9 @@ private:
     void OnCancel();
 
     PropertyEditBuffer* editBuffer = nullptr;
+    QWidget* toolStripContainer = nullptr;
+    QWidget* topToolStripPanel = nullptr;
+    QWidget* contentPanel = nullptr;
     CommandToolStrip* commandToolStrip = nullptr;
     PropertyGrid* propertyGrid = nullptr;
     QWidget* bottomPanel = nullptr;

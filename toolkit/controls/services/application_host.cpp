@@ -17,26 +17,56 @@ using ::pellumo::platform::Form;
 QtApplicationHost::QtApplicationHost() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (app != nullptr) {
-        connections_ << QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { exit_.Raise(nullptr); });
-        connections_ << QObject::connect(app, &QGuiApplication::applicationStateChanged,
-                                         [this](Qt::ApplicationState state) {
-                                             if (state == Qt::ApplicationActive)
-                                                 activated_.Raise(nullptr);
-                                             else if (state == Qt::ApplicationInactive)
-                                                 deactivated_.Raise(nullptr);
-                                         });
+        connections_ << QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { exit_.Raise(this); });
         if (auto* dispatcher = QAbstractEventDispatcher::instance(app->thread()))
             connections_ << QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                                             [this] { idle_.Raise(nullptr); });
-        // The first turn of the loop is the first idle.
-        QTimer::singleShot(0, app, [this, alive = std::weak_ptr<int>(alive_)] {
-            if (alive.expired() || startupRaised_)
-                return;
-            startupRaised_ = true;
-            startup_.Raise(nullptr);
-        });
+                                             [this] { idle_.Raise(this); });
     }
-    errorObserver_ = Application::AddErrorObserver([this](std::exception_ptr e) { threadException_.Raise(nullptr, e); });
+    startup_.SetCountObserver([this](std::size_t count) { StartupSubscribers(count); });
+    auto watch = [this](std::size_t count) {
+        if (count > 0)
+            WatchActivation();
+    };
+    activated_.SetCountObserver(watch);
+    deactivated_.SetCountObserver(watch);
+    errorObserver_ = Application::AddErrorObserver([this](std::exception_ptr e) { threadException_.Raise(this, e); });
+}
+
+void QtApplicationHost::StartupSubscribers(std::size_t count) {
+    if (startupRaised_ || QCoreApplication::instance() == nullptr)
+        return;
+    if (count == 0) {
+        delete startupWait_;
+        startupWait_ = nullptr;
+        return;
+    }
+    if (startupWait_ != nullptr)
+        return;
+    // The next turn of the loop is the first idle.
+    startupWait_ = new QTimer(this);
+    startupWait_->setSingleShot(true);
+    startupWait_->setInterval(0);
+    QObject::connect(startupWait_, &QTimer::timeout, this, [this] {
+        startupWait_->deleteLater();
+        startupWait_ = nullptr;
+        startupRaised_ = true;
+        startup_.Raise(this);
+    });
+    startupWait_->start();
+}
+
+void QtApplicationHost::WatchActivation() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (watchingActivation_ || app == nullptr)
+        return;
+    watchingActivation_ = true;
+    connections_ << QObject::connect(app, &QGuiApplication::applicationStateChanged, this,
+                                     [this](Qt::ApplicationState state) {
+                                         if (state == Qt::ApplicationActive)
+                                             activated_.Raise(this);
+                                         else if (state == Qt::ApplicationInactive)
+                                             deactivated_.Raise(this);
+                                     });
 }
 
 QtApplicationHost::~QtApplicationHost() {

@@ -5,13 +5,16 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QObject>
+#include <QTimer>
 #include <memory>
 
 #include "foundation/viewmodel/view_contracts.h"
 
 namespace karvolin::windows::forms {
 
-class QtApplicationHost : public karvolin::windows::IApplicationService {
+// A QObject, so that it is the sender of its own events.
+class QtApplicationHost : public QObject, public karvolin::windows::IApplicationService {
 public:
     QtApplicationHost();
     ~QtApplicationHost() override;
@@ -34,20 +37,26 @@ public:
     // Raised each time the GUI thread's loop has nothing left to do.
     karvolin::framework::Event<QObject*>& Idle() override { return idle_; }
     karvolin::framework::Event<QObject*, std::exception_ptr>& ThreadException() override { return threadException_; }
-    // Raised once, at the first idle after the host was made; later
-    // subscribers are never called.
+    // Raised once, sender the host, at the first idle after its first
+    // subscriber came; removing the last subscriber before that drops the
+    // wait. Subscribers after it are never called.
     karvolin::framework::Event<QObject*>& Startup() override { return startup_; }
+    // The application became active or inactive, sender the host; the
+    // first subscriber to either starts watching.
     karvolin::framework::Event<QObject*>& Activated() override { return activated_; }
     karvolin::framework::Event<QObject*>& Deactivated() override { return deactivated_; }
 
 private:
+    void StartupSubscribers(std::size_t count);
+    void WatchActivation();
+
+    QTimer* startupWait_ = nullptr;
+    bool watchingActivation_ = false;
     karvolin::framework::Event<QObject*> exit_, idle_, startup_, activated_, deactivated_;
     karvolin::framework::Event<QObject*, std::exception_ptr> threadException_;
     QList<QMetaObject::Connection> connections_;
     int errorObserver_ = 0;
     bool startupRaised_ = false;
-    // Lets the queued start-up call see that the host is gone.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace karvolin::windows::forms

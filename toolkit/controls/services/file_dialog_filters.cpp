@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "foundation/viewmodel/dialog_services.h"
+
 namespace karvolin::windows::forms {
 
 namespace {
@@ -36,20 +38,18 @@ QStringList Qtify(const QStringList& ps) {
 
 QStringList FileDialogFilters::ToNameFilters(const QString& filter) {
     QStringList out;
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        const QString label = parts[i].trimmed();
-        const QStringList patterns = Qtify(SplitPatterns(parts[i + 1]));
+    for (const karvolin::windows::FileFilter::Entry& e : karvolin::windows::FileFilter::Entries(filter)) {
+        const QStringList patterns = Qtify(e.Patterns);
         const QString joined = patterns.join(QLatin1Char(' '));
         QString head;
         QStringList shown;
-        if (TrailingPatterns(label, &head, &shown) && Qtify(shown) == patterns)
+        if (TrailingPatterns(e.Label, &head, &shown) && Qtify(shown) == patterns)
             // Its own patterns, in Qt's form.
             out << (head.isEmpty() ? QStringLiteral("(%1)").arg(joined) : QStringLiteral("%1 (%2)").arg(head, joined));
-        else if (label.isEmpty())
+        else if (e.Label.isEmpty())
             out << QStringLiteral("(%1)").arg(joined);
         else
-            out << QStringLiteral("%1 (%2)").arg(label, joined);
+            out << QStringLiteral("%1 (%2)").arg(e.Label, joined);
     }
     return out;
 }

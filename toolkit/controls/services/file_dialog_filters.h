@@ -15,6 +15,8 @@ namespace karvolin::windows::forms {
 
 class FileDialogFilters {
 public:
+    // One name filter per entry; a filter in another form throws
+    // std::invalid_argument (FileFilter::Entries).
     static QStringList ToNameFilters(const QString& filter);
     // Back to the caller's form; ToNameFilters(FromNameFilters(q)) == q.
     static QString FromNameFilters(const QStringList& nameFilters);

@@ -33,6 +33,7 @@ QFileDialog* NewDialog() {
 
 std::optional<bool> RunFileDialog(karvolin::windows::IFileDialogService& f, QFileDialog& d, QObject* owner) {
     d.setWindowTitle(f.Title);
+    // No filter shows every file; a malformed one has thrown already.
     const QStringList filters = FileDialogFilters::ToNameFilters(f.Filter);
     d.setNameFilters(filters.isEmpty() ? QStringList{QStringLiteral("*")} : filters);
     if (!filters.isEmpty())

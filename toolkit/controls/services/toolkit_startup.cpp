@@ -11,6 +11,7 @@
 #include "foundation/viewmodel/timer_factory.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
 #include "foundation/viewmodel/view_model_manager.h"
+#include "foundation/widgets/dialogs/folder_dialogs.h"
 #include "toolkit/controls/services/application_host.h"
 #include "toolkit/controls/services/file_dialog_services.h"
 #include "toolkit/controls/services/message_box_service.h"
@@ -48,11 +49,8 @@ void ToolkitStartup::Startup(bool setApplication) {
         ServiceRegistry::Register<kw::IUITimerFactory, UITimerFactory>();
         ServiceRegistry::Register<kw::IMessageService, MessageBoxService>();
 
-        // A folder dialog is made for one use each time it is asked for.
-        if (OperatingSystem::SupportsCommonItemDialogs() || OperatingSystem::SupportsNewStyleFolderDialog())
-            ServiceRegistry::Register<kw::IFolderDialogService, FolderDialogService>(ServiceLifetime::PerRequest);
-        else
-            ServiceRegistry::Register<kw::IFolderDialogService, FolderBrowserDialogService>(ServiceLifetime::PerRequest);
+        RegisterFolderDialog(OperatingSystem::SupportsCommonItemDialogs(),
+                             OperatingSystem::SupportsNewStyleFolderDialog());
 
         auto& manager = kw::ViewModelManager::Default();
         manager.AddBinder(std::make_shared<FormViewBinder>());
@@ -66,6 +64,19 @@ void ToolkitStartup::Startup(bool setApplication) {
 
         karvolin::framework::ObjectConversion::SetHook(&kw::BindingUtility::Normalize);
     });
+}
+
+void ToolkitStartup::RegisterFolderDialog(bool commonItemDialogs, bool newStyleFolderDialog) {
+    using karvolin::framework::ServiceLifetime;
+    using karvolin::framework::ServiceRegistry;
+    namespace kw = karvolin::windows;
+    // A folder dialog is made for one use each time it is asked for.
+    if (commonItemDialogs)
+        ServiceRegistry::Register<kw::IFolderDialogService, kw::FolderItemDialog>(ServiceLifetime::PerRequest);
+    else if (newStyleFolderDialog)
+        ServiceRegistry::Register<kw::IFolderDialogService, kw::NewStyleFolderDialog>(ServiceLifetime::PerRequest);
+    else
+        ServiceRegistry::Register<kw::IFolderDialogService, kw::ClassicFolderDialog>(ServiceLifetime::PerRequest);
 }
 
 bool ToolkitStartup::HasRun() { return g_run; }

@@ -17,6 +17,10 @@ public:
     static bool HasRun();
     // Whether the first call asked for the application-wide settings.
     static bool ApplicationSet();
+    // The folder dialog of the view-model library that the two
+    // operating-system tests choose: the item-style one, else the
+    // new-style one, else the classic one.
+    static void RegisterFolderDialog(bool commonItemDialogs, bool newStyleFolderDialog);
 };
 
 }  // namespace karvolin::windows::forms

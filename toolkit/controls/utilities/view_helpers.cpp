@@ -1,6 +1,7 @@
 #include "toolkit/controls/utilities/view_helpers.h"
 
 #include <QDialog>
+#include <QWindow>
 
 #include "platform/widgets/forms/form.h"
 #include "toolkit/controls/utilities/form_extensions.h"
@@ -36,7 +37,13 @@ QWidget* ViewHelpers::Resolve(QObject* holder, int depth) {
     if (view != nullptr && view != holder && control == nullptr && depth < 32 &&
         (dynamic_cast<IViewHolder*>(view) != nullptr || qobject_cast<ViewModelBase*>(view) != nullptr))
         return Resolve(view, depth + 1);
-    // A dead control still is the holder's control.
+    // A view model whose view is gone (or dead) gets a new one.
+    if (auto* vm = qobject_cast<ViewModelBase*>(holder)) {
+        vm->SetView(nullptr);
+        if (auto* made = qobject_cast<QWidget*>(vm->CreateView()))
+            return made;
+    }
+    // Any other holder's dead control still is its control.
     return control;
 }
 
@@ -95,10 +102,18 @@ void ViewHelpers::BringToFrontOnce(QWidget* form) { FormExtensions::BringToFront
 std::optional<bool> CommonDialogExtensions::ShowDialog(QDialog* dialog, QObject* owner) {
     if (dialog == nullptr)
         return std::nullopt;
+    // The owner only stands over the dialog while it is shown (its transient
+    // parent); as the dialog's parent it would delete the dialog with it.
     QWidget* window = ViewHelpers::OwnerWindow(owner);
-    if (window != nullptr && window != dialog && dialog->parentWidget() != window)
-        dialog->setParent(window, dialog->windowFlags() | Qt::Dialog);
-    return dialog->exec() == QDialog::Accepted;
+    QWindow* over = window != nullptr && window != dialog ? window->windowHandle() : nullptr;
+    if (over != nullptr && dialog->parentWidget() == nullptr) {
+        dialog->winId();
+        dialog->windowHandle()->setTransientParent(over);
+    }
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (over != nullptr && dialog->windowHandle() != nullptr && dialog->windowHandle()->transientParent() == over)
+        dialog->windowHandle()->setTransientParent(nullptr);
+    return accepted;
 }
 
 }  // namespace karvolin::windows::forms

@@ -16,6 +16,8 @@
 
 #include <QKeyEvent>
 
+#include <memory>
+
 #include "foundation/viewmodel/binding.h"
 #include "foundation/viewmodel/component_command_manager.h"
 #include "toolkit/controls/views/control_binding_fixer.h"
@@ -24,13 +26,16 @@
 namespace karvolin::windows::forms {
 
 template <class TViewModel>
-class ViewModelForm : public ViewModelFormBase<TViewModel>, public karvolin::windows::IInputKeySource {
+class ViewModelForm : public ViewModelFormBase<TViewModel>,
+                      public karvolin::windows::IInputKeySource,
+                      public karvolin::windows::IBindingDataSource {
     using Base = ViewModelFormBase<TViewModel>;
 
 public:
     ViewModelForm() : ViewModelForm(nullptr) {}
     explicit ViewModelForm(TViewModel* viewModel) : visibleBindingFixer(QStringLiteral("Visible")) {
         InitializeComponent();
+        viewer = std::make_unique<karvolin::windows::Viewer>(this);
         if (viewModel != nullptr)
             Base::SetViewModel(viewModel);
     }
@@ -45,7 +50,8 @@ public:
     QObject* ViewModelDataSource() const {
         return this->viewModel_ != nullptr ? this->viewModel_.data() : static_cast<QObject*>(viewModelBindingSource);
     }
-    virtual QObject* BindingDataSource() const { return ViewModelDataSource(); }
+    // What the viewer hands to tools that inspect this window.
+    QObject* BindingDataSource() const override { return ViewModelDataSource(); }
 
     bool VisiblePropertyFixEnabled() const { return visibleBindingFixer.Enabled; }
     void SetVisiblePropertyFixEnabled(bool value) { visibleBindingFixer.Enabled = value; }
@@ -137,10 +143,16 @@ protected:
             QObject::disconnect(propertyChanged_);
             if (commandManager != nullptr)
                 commandManager->SetInputKeySource(nullptr);
+            viewer.reset();
         }
         Base::Dispose(disposing);
     }
 
+public:
+    // The viewer over this window, made with it and released by Dispose.
+    std::unique_ptr<karvolin::windows::Viewer> viewer;
+
+protected:
     karvolin::windows::ComponentCommandManager* commandManager = nullptr;
     karvolin::windows::BindingSource* viewModelBindingSource = nullptr;
     ControlBindingFixer visibleBindingFixer;

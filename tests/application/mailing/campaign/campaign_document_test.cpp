@@ -193,7 +193,8 @@ TEST(CampaignDocument, ImportAndExportThroughTheDialogs)
     EXPECT_EQ(env.window.RecipientRows.Text(0, ColumnStatus), "Updated");
     const auto infos = env.messages.Service().OfKind(MessageKind::Info);
     ASSERT_EQ(infos.size(), 1);
-    EXPECT_TRUE(infos[0].Text.startsWith("2 "));
+    // Rows updated are told apart from new ones.
+    EXPECT_EQ(infos[0].Text, "2 recipients imported: 1 new, 1 updated.");
     EXPECT_EQ(infos[0].Caption, "Pellumo");
     EXPECT_TRUE(env.status.contains("total:Total: 1"));
     EXPECT_TRUE(env.status.contains("state:Busy"));
@@ -210,6 +211,12 @@ TEST(CampaignDocument, ImportAndExportThroughTheDialogs)
     env.dialogs.Service().QueueFiles({out});
     env.doc.ExportRecipients(true);
     EXPECT_TRUE(ReadBytes(out).contains("E-mail: a@x"));
+    EXPECT_EQ(env.messages.Service().OfKind(MessageKind::Info).last().Text, "1 recipient exported.");
+    // One new recipient: the singular, and nothing updated to mention.
+    const QString one = Q(env.dir.write("one.txt", "1. Co\r\nE-mail: b@x\r\n\r\n"));
+    env.dialogs.Service().QueueFiles({one});
+    env.doc.ImportRecipients();
+    EXPECT_EQ(env.messages.Service().OfKind(MessageKind::Info).last().Text, "1 recipient imported.");
 }
 
 TEST(CampaignDocument, AFailedImportKeepsTheRowsReadBeforeAndSaysWhere)

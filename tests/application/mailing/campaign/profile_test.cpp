@@ -281,7 +281,7 @@ TEST(ProfileLists, AttachmentSizeAndMissingFiles)
     m.AddFile(small);
     m.AddFile(Q(dir.file("gone.bin")));
     EXPECT_EQ(m.SizeText(0), "1 KB");
-    EXPECT_EQ(m.SizeText(1), "0 KB");
+    EXPECT_EQ(m.SizeText(1), "1023 bytes");
     EXPECT_TRUE(m.IsMissing(2));
     EXPECT_EQ(m.SizeText(2), AttachmentListModel::MissingText());
     EXPECT_EQ(m.data(m.index(2, 0), AttachmentListModel::TagRole).toString(), "");

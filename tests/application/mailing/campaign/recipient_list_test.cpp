@@ -3,7 +3,12 @@
 #include "application/mailing/campaign/recipient_table.h"
 #include "signal_count.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QPersistentModelIndex>
+
+#include <algorithm>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +91,7 @@ TEST(RecipientListModel, ViewRolesTicksAndSorting)
     EXPECT_EQ(m.data(m.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(m.data(m.index(0, 0), RecipientListModel::ImageRole).toInt(), 3);
     EXPECT_TRUE(m.flags(m.index(0, 0)) & Qt::ItemIsUserCheckable);
-    SignalCount toggled(&m, &RecipientListModel::CheckToggled);
+    SignalCount toggled(&m, &RecipientListModel::CheckChanged);
     EXPECT_TRUE(m.setData(m.index(0, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(toggled.count(), 1);
     EXPECT_TRUE(m.IsChecked(0));
@@ -102,6 +107,32 @@ TEST(RecipientListModel, ViewRolesTicksAndSorting)
     m.RemoveRows({0});
     EXPECT_EQ(m.rowCount(), 1);
     EXPECT_EQ(m.Text(0, ColumnEmail), "a@x");
+}
+
+// A long list is keyed and sorted in runs that are merged: the result is
+// the collator's order, and rows of equal text keep theirs.
+TEST(RecipientTable, LongSortIsTheCollatorsStableOrder)
+{
+    const QLocale locale(QLocale::German, QLocale::Germany);
+    const QStringList names = {"Émile", "emile", "Zoe", "Ärger", "arno", "Arno", "Öl", "Oz"};
+    RecipientTable table;
+    const int rows = 40000;
+    for (int i = 0; i < rows; ++i) {
+        const unsigned k = unsigned(i) * 2654435761u;
+        table.append({names[int(k % unsigned(names.size()))], QString::number(i), {}, {}, {}, {}}, true, 0);
+    }
+    const QCollator collator(locale);
+    for (const bool descending : {false, true}) {
+        const std::vector<int> order = table.sortOrder(ColumnEmail, descending, locale);
+        ASSERT_EQ(order.size(), size_t(rows));
+        std::vector<int> expected(static_cast<size_t>(rows));
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int c = collator.compare(table.text(a, ColumnEmail), table.text(b, ColumnEmail));
+            return descending ? c > 0 : c < 0;
+        });
+        EXPECT_EQ(order, expected) << descending;
+    }
 }
 
 TEST(RecipientListModel, RowKeysFollowTheirRows)

@@ -157,7 +157,7 @@ bool FakeHost::SaveProfile()
     touch();
     ++saves;
     if (profilePath.isEmpty()) {
-        profilePath = karvolin::windows::DialogServices::AskSaveFile(QStringLiteral("Profiles (*.pml)"));
+        profilePath = karvolin::windows::DialogServices::AskSaveFile(QStringLiteral("Profiles (*.pml)|*.pml"));
         if (profilePath.isEmpty()) return false;
     }
     stored_.clear();

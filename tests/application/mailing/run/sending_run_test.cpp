@@ -198,6 +198,21 @@ TEST(SendingRun, DirectRunSendsEveryCheckedRecipientAndFinishesOnce)
     EXPECT_TRUE(f.composed[1].AlternateBody.isEmpty());
 }
 
+TEST(SendingRun, SendCallsEndingTogetherWriteOneCompletionLine)
+{
+    RunFixture f;
+    addRows(f.host, 3);
+    f.host.settings.DNS = {QStringLiteral("127.0.0.53")};
+    f.run->CommandStart();
+    ASSERT_TRUE(f.settle());
+    const int lines = f.host.logCount(runtext::JobCompleted(0));
+    EXPECT_GE(lines, 1);
+    // More all-done events with nothing answered in between: no new line.
+    f.run->OnJobCompleted();
+    f.run->OnJobCompleted();
+    EXPECT_EQ(f.host.logCount(runtext::JobCompleted(0)), lines);
+}
+
 TEST(SendingRun, HtmlFormatCarriesTheBodyTwiceAndOnlyExistingAttachments)
 {
     RunFixture f;

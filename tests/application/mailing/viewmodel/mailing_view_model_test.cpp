@@ -475,7 +475,7 @@ TEST(MailingViewModelAttachments, SizeTextsAndTheMissingLook)
         int bytes;
         const char* text;
     };
-    for (const Size& s : {Size{0, "0 KB"}, Size{1023, "0 KB"}, Size{1536, "1 KB"}}) {
+    for (const Size& s : {Size{0, "0 bytes"}, Size{1023, "1023 bytes"}, Size{1024, "1 KB"}, Size{1536, "1 KB"}}) {
         SCOPED_TRACE(s.bytes);
         const QString path = f.write("file" + std::to_string(s.bytes), std::string(size_t(s.bytes), 'x'));
         f.vm->AddAttachmentFile(path);

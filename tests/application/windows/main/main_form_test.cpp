@@ -5,9 +5,11 @@
 
 #include "application/mailing/campaign/class_settings.h"
 #include "application/mailing/run/run_texts.h"
+#include "application/mailing/run/sending_run.h"
 #include "application/windows/main/attachment_opener.h"
 #include "application/windows/main/log_list_model.h"
 #include "application/windows/main/message_preview.h"
+#include "platform/widgets/forms/tab_control.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -102,6 +105,68 @@ TEST_F(MainWindowFixture, ToolButtonsWithTagsClickTheirMenuItems)
     QSignalSpy paused(form->menus.pause, &QAction::triggered);
     form->tools.pause->trigger();
     EXPECT_EQ(paused.size(), 0);
+}
+
+// Mend: each tool button that clicks a menu item is enabled exactly when
+// that item is, in every state of a run.
+TEST_F(MainWindowFixture, ToolBarAndMenuAgreeInEveryRunState)
+{
+    struct Case {
+        const char* state;
+        bool sending;
+        PlayState play;
+        bool start, pause, stop;
+    };
+    // In this order: the stopped run comes from the paused one.
+    const Case cases[] = {
+        {"idle", false, PlayState::Stop, true, false, false},
+        {"sending", true, PlayState::Start, false, true, true},
+        {"paused", true, PlayState::Pause, true, false, true},
+        {"stopped", false, PlayState::Stop, true, false, false},
+    };
+    const std::pair<QAction*, QAction*> pairs[] = {
+        {form->tools.start, form->menus.start},
+        {form->tools.pause, form->menus.pause},
+        {form->tools.stop, form->menus.stop},
+        {form->tools.addRecipient, form->menus.addRecipient},
+        {form->tools.properties, form->menus.properties},
+        {form->tools.deleteRecipients, form->menus.deleteRecipients},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        form->SetSendingState(c.sending);
+        vm->SetSendState(c.play);
+        EXPECT_EQ(form->menus.start->isEnabled(), c.start);
+        EXPECT_EQ(form->menus.pause->isEnabled(), c.pause);
+        EXPECT_EQ(form->menus.stop->isEnabled(), c.stop);
+        for (const auto& [tool, menu] : pairs)
+            EXPECT_EQ(tool->isEnabled(), menu->isEnabled()) << tool->toolTip().toStdString();
+    }
+    form->SetSendingState(false);
+}
+
+// The page tabs have their fixed item sizes; a label that would not fit
+// widens its own tab instead of being cut.
+TEST_F(MainWindowFixture, TabItemsKeepTheirSizeUnlessTheLabelNeedsMore)
+{
+    struct Case {
+        QTabWidget* tabs;
+        QSize item;
+    };
+    const Case cases[] = {{form->tabPages, {69, 18}}, {form->tabMessage, {64, 18}}};
+    for (const Case& c : cases) {
+        auto* control = qobject_cast<::pellumo::platform::TabControl*>(c.tabs);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->ItemSize(), c.item);
+        for (int i = 0; i < control->count(); ++i) {
+            const QSize shown = control->tabBar()->tabRect(i).size();
+            const QSize label = control->LabelSize(i);
+            EXPECT_EQ(shown, c.item.expandedTo(label)) << control->tabText(i).toStdString();
+            if (!control->LabelFits(i))
+                std::printf("tab \"%s\" needs %dx%d, more than %dx%d\n", qPrintable(control->tabText(i)),
+                            label.width(), label.height(), c.item.width(), c.item.height());
+        }
+    }
 }
 
 TEST_F(MainWindowFixture, ShortcutKeysReachTheirCommands)
@@ -280,6 +345,19 @@ TEST_F(MainWindowFixture, ClosingAModifiedProfileAsksThreeWays)
         EXPECT_EQ(messages.Service().OfKind(MessageKind::QuestionOrCancel).size(), asked + 1);
         EXPECT_EQ(messages.Service().Asked().last().Caption, form->windowTitle());
     }
+}
+
+TEST_F(MainWindowFixture, ClosingClearsAPauseThatHoldsNoRun)
+{
+    // A pause with nothing sending (as during a retry wait) does not keep
+    // the window open, and it is over once the window closes.
+    ASSERT_NE(vm->Run(), nullptr);
+    vm->Run()->CommandPause();
+    ASSERT_TRUE(vm->isPaused());
+    ASSERT_FALSE(vm->isSending());
+    vm->SetIsModified(false);
+    EXPECT_TRUE(form->Close());
+    EXPECT_FALSE(vm->isPaused());
 }
 
 TEST_F(MainWindowFixture, ClosingWithoutChangesAsksNothing)

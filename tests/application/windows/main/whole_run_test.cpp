@@ -5,6 +5,7 @@
 #include "main_window_fixture.h"
 
 #include "application/mailing/campaign/class_settings.h"
+#include "application/mailing/campaign/profile_file.h"
 #include "application/mailing/run/run_texts.h"
 #include "application/windows/main/log_list_model.h"
 #include "platform/core/data_protection.h"
@@ -147,9 +148,11 @@ TEST_F(WholeRun, ImportStartPauseResumeStopAndStartAgain)
     // Closing is refused while paused.
     EXPECT_FALSE(form->Close());
 
-    // Resume from the menu (the start tool button stays off while a run goes).
+    // Resume from the tool bar: its start follows the menu's.
     ASSERT_TRUE(form->menus.start->isEnabled());
-    form->menus.start->trigger();
+    ASSERT_TRUE(form->tools.start->isEnabled());
+    EXPECT_FALSE(form->tools.pause->isEnabled());
+    form->tools.start->trigger();
     ASSERT_TRUE(PumpUntil([&] { return relay.received().size() >= duringPause + 3 || RowsWithStatus(runtext::Sent()) == count; }));
     form->tools.stop->trigger();
     ASSERT_TRUE(PumpUntil([&] { return !vm->isSending() && !vm->IsRunSending(); }, 60000));
@@ -191,6 +194,22 @@ TEST_F(WholeRun, ImportStartPauseResumeStopAndStartAgain)
     EXPECT_EQ(addresses.size(), size_t(count));
     // The client's last all-done callbacks land before the window goes.
     QTest::qWait(300);
+
+    // The run's results are unsaved changes: the title says so, closing
+    // asks, and saving writes the sent rows unticked.
+    EXPECT_TRUE(vm->IsModified());
+    EXPECT_TRUE(form->windowTitle().endsWith('*')) << form->windowTitle().toStdString();
+    const int asked = messages.Service().OfKind(testkit::MessageKind::QuestionOrCancel).size();
+    messages.Service().QueueAnswer(testkit::MessageAnswer::Yes);
+    EXPECT_TRUE(form->Close());
+    EXPECT_EQ(messages.Service().OfKind(testkit::MessageKind::QuestionOrCancel).size(), asked + 1);
+    const ProfileFile::LoadResult saved = ProfileFile::Load(path("campaign.xml"));
+    ASSERT_TRUE(saved.Ok()) << saved.Message.toStdString();
+    ASSERT_EQ(saved.Loaded->AddressCount(), count);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_FALSE(saved.Loaded->AddressRows.checked(i)) << i;
+        EXPECT_EQ(saved.Loaded->AddressRows.text(i, ColumnStatus), runtext::Sent()) << i;
+    }
 }
 
 }  // namespace

@@ -82,6 +82,44 @@ TEST(ColumnSorter, CompareAgreesWithTheListsOrder)
     EXPECT_GT(sorter.Compare(model, 0, 3), 0);
 }
 
+// The user's locale decides the order: letter case and accents as its
+// language sorts them, not code points.
+TEST(ColumnSorter, HeaderSortFollowsTheUsersLocale)
+{
+    const QStringList names = {"Zoe",   "émile", "Emil", "Émile", "emile", "Emile", "Ärger", "Arno",
+                               "arno",  "Ober",  "Öl",   "Oz",    "Åsa",   "Vera",  "Wilma", "zoe"};
+    struct Case {
+        const char* locale;
+        QStringList sorted;
+    };
+    const Case cases[] = {
+        {"de_DE",
+         {"Ärger", "arno", "Arno", "Åsa", "Emil", "emile", "Emile", "émile", "Émile", "Ober", "Öl", "Oz", "Vera",
+          "Wilma", "zoe", "Zoe"}},
+        // Swedish puts Å, Ä and Ö after Z.
+        {"sv_SE",
+         {"arno", "Arno", "Emil", "emile", "Emile", "émile", "Émile", "Ober", "Oz", "Vera", "Wilma", "zoe", "Zoe",
+          "Åsa", "Ärger", "Öl"}},
+    };
+    const QLocale before;
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        RecipientListModel model;
+        for (const QString& n : names)
+            model.AppendRow("x@example.org", n, "", "", "", "", true, 0);
+        ListViewColumnSorter sorter;
+        sorter.ColumnClicked(ColumnName);  // the order was none
+        sorter.ColumnClicked(ColumnName);
+        sorter.ColumnClicked(ColumnName);
+        sorter.ColumnClicked(ColumnName);  // ascending
+        ASSERT_TRUE(sorter.Sort(model));
+        EXPECT_EQ(Column(model, ColumnName), c.sorted) << c.locale;
+        for (int i = 0; i + 1 < model.RowCount(); ++i)
+            EXPECT_LT(sorter.Compare(model, i, i + 1), 0) << c.locale << " " << i;
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(ColumnSorter, LockedListIsNotSorted)
 {
     RecipientListModel model;

@@ -32,7 +32,7 @@ TEST(SmtpServerListDialog, LoadNumbersTheServersInOrder)
     SmtpServerListDialog d;
     d.serverList = {server(5, "a.test"), server(9, "b.test"), server(2, "c.test")};
     d.Show();
-    EXPECT_EQ(rows(d), QStringList({"1 a.test", "2 b.test", "3 c.test"}));
+    EXPECT_EQ(rows(d), QStringList({"1 a.test:25", "2 b.test:25", "3 c.test:25"}));
     EXPECT_EQ(d.serverList[0].HostID, 1);
     EXPECT_EQ(d.serverList[2].HostID, 3);
     EXPECT_EQ(d.SelectedPosition(), -1);
@@ -54,11 +54,21 @@ TEST(SmtpServerListDialog, AddShowsFieldDefaultsAndHostTypingFollowsInTheRow)
     EXPECT_FALSE(d.chkAuth->isChecked());
     EXPECT_FALSE(d.grpAuth->isEnabled());
     EXPECT_EQ(d.serverList[1].NrPerSession, 1);  // the field defaults were stored
-    EXPECT_EQ(rows(d), QStringList({"1 a.test", "2 "}));
+    EXPECT_EQ(rows(d), QStringList({"1 a.test:25", "2 "}));
 
     QTest::keyClicks(d.txtHost, "  relay.test ");
-    EXPECT_EQ(rows(d).last(), QStringLiteral("2   relay.test "));
+    EXPECT_EQ(rows(d).last(), QStringLiteral("2   relay.test :25"));
     d.numPort->setValue(587);
+    EXPECT_EQ(rows(d).last(), QStringLiteral("2   relay.test :587"));
+    // A server left out of the rotation looks disabled in the list.
+    const QTreeWidgetItem* row = d.listServers->topLevelItem(1);
+    const QBrush active = row->foreground(1);
+    ASSERT_NE(active.color(), d.listServers->palette().color(QPalette::Disabled, QPalette::Text));
+    d.chkEnabled->setChecked(false);
+    EXPECT_EQ(row->foreground(1).color(), d.listServers->palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_FALSE(row->toolTip(1).isEmpty());
+    d.chkEnabled->setChecked(true);
+    EXPECT_EQ(row->foreground(1).color(), active.color());
     d.chkAuth->setChecked(true);
     EXPECT_TRUE(d.grpAuth->isEnabled());
     d.txtUser->setText(" user ");
@@ -98,7 +108,7 @@ TEST(SmtpServerListDialog, SelectionStoresAndShowsRecords)
     EXPECT_EQ(d.serverList[0].NrPerSession, 500);
     EXPECT_EQ(d.txtHost->text(), QStringLiteral("b.test"));
     EXPECT_EQ(d.numPerSession->maximum(), 100);
-    EXPECT_EQ(rows(d), QStringList({"1 big2.test", "2 b.test"}));
+    EXPECT_EQ(rows(d), QStringList({"1 big2.test:25", "2 b.test:25"}));
 
     // The sender check box switches its group's fields and stays enabled.
     d.chkSender->setChecked(false);
@@ -124,7 +134,7 @@ TEST(SmtpServerListDialog, DeleteRenumbersAndNeedsASelection)
     EXPECT_EQ(d.serverList.size(), 3);
     d.SelectRow(1);
     d.deleteButton->click();
-    EXPECT_EQ(rows(d), QStringList({"1 a.test", "2 c.test"}));
+    EXPECT_EQ(rows(d), QStringList({"1 a.test:25", "2 c.test:25"}));
     EXPECT_EQ(d.serverList[1].HostID, 2);
     EXPECT_EQ(d.SelectedPosition(), -1);
     d.Close();

@@ -7,6 +7,10 @@
 #include "application/windows/settings/text_list_dialog.h"
 #include "dialog_fixture.h"
 #include "foundation/framework/xml_storage.h"
+#include "platform/widgets/forms/tab_control.h"
+
+#include <QTabBar>
+#include <cstdio>
 
 using karvolin::pellumo::SettingsDialog;
 using karvolin::pellumo::SmtpServerListDialog;
@@ -526,4 +530,21 @@ TEST_F(DialogTest, AFileThatCannotBeWrittenKeepsTheDialogOpen)
     EXPECT_EQ(d->GetDialogResult(), DialogResult::None);
     EXPECT_TRUE(d->isVisible());
     d->Close();
+}
+
+// The three pages' tabs are 49 x 18, widened only where a label needs it.
+TEST_F(DialogTest, PageTabsKeepTheirSizeUnlessTheLabelNeedsMore)
+{
+    SettingsDialog d(Path(), Protection());
+    auto* tabs = qobject_cast<::pellumo::platform::TabControl*>(d.tabControl);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->ItemSize(), QSize(49, 18));
+    ASSERT_EQ(tabs->count(), 3);
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QSize label = tabs->LabelSize(i);
+        EXPECT_EQ(tabs->tabBar()->tabRect(i).size(), tabs->ItemSize().expandedTo(label)) << i;
+        if (!tabs->LabelFits(i))
+            std::printf("tab \"%s\" needs %dx%d, more than 49x18\n", qPrintable(tabs->tabText(i)), label.width(),
+                        label.height());
+    }
 }

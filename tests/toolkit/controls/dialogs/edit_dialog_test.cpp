@@ -31,6 +31,12 @@ TEST(PropertyEditDialog, CancelRestoresEveryEditedValue) {
     EXPECT_EQ(d.DescriptionLabel()->text(), "Sample Settings");
     EXPECT_EQ(d.Grid()->SelectedObject(), &s);
     EXPECT_EQ(d.ToolStrip()->actions().size(), 1);
+    // The command strip sits in the tool strip container's top panel, the
+    // grid in its content panel.
+    EXPECT_EQ(d.ToolStrip()->parentWidget(), d.TopToolStripPanel());
+    EXPECT_EQ(d.TopToolStripPanel()->parentWidget(), d.ToolStripContainer());
+    EXPECT_EQ(d.Grid()->parentWidget(), d.ContentPanel());
+    EXPECT_EQ(d.ContentPanel()->parentWidget(), d.ToolStripContainer());
     const auto result = RunEdited(d, [&] {
         d.Grid()->SetValue("Host", "first.example");
         d.Grid()->SetValue("Host", "second.example");

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <stdexcept>
+
 #include "foundation/framework/trace_log.h"
 #include "support.h"
 #include "tests/support/temp_dir.h"
@@ -114,6 +116,13 @@ TEST(FileDialogFilters, ConversionTableAndRoundTrip) {
             EXPECT_EQ(FileDialogFilters::IndexOf(c.windows, FileDialogFilters::NameFilterAt(c.windows, i)), i);
     }
     EXPECT_TRUE(FileDialogFilters::ToNameFilters("").isEmpty());
+    // Another notation, or a label without patterns, is the caller's fault:
+    // it fails loudly instead of turning into "all files".
+    for (const char* bad : {"Profiles (*.xml);;All files (*)", "Text|*.txt|Other", "Text|", "Text| ; "})
+        EXPECT_THROW(FileDialogFilters::ToNameFilters(bad), std::invalid_argument) << bad;
+    OpenFileDialogService open;
+    open.Filter = "Profiles (*.xml);;All files (*)";
+    EXPECT_THROW(open.ShowDialog(), std::invalid_argument);
 }
 
 TEST(FileDialogServices, DrivenDialogsGiveTheChosenPathAndFilter) {

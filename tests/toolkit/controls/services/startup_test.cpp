@@ -3,12 +3,14 @@
 
 #include <QApplication>
 
+#include "foundation/framework/helpers.h"
 #include "foundation/framework/service_registry.h"
 #include "foundation/viewmodel/dialog_services.h"
 #include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/timer_factory.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
 #include "foundation/viewmodel/view_model_manager.h"
+#include "foundation/widgets/dialogs/folder_dialogs.h"
 #include "toolkit/controls/services/application_host.h"
 #include "toolkit/controls/services/file_dialog_services.h"
 #include "toolkit/controls/services/message_box_service.h"
@@ -46,7 +48,7 @@ TEST(ToolkitStartup, RegistersOnceInOrderAndIgnoresLaterCalls) {
     EXPECT_TRUE(Is<MessageBoxService>(ServiceRegistry::Get<kw::IMessageService>()));
     auto folderA = ServiceRegistry::Get<kw::IFolderDialogService>();
     auto folderB = ServiceRegistry::Get<kw::IFolderDialogService>();
-    EXPECT_TRUE(Is<FolderDialogService>(folderA));
+    EXPECT_TRUE(Is<kw::FolderItemDialog>(folderA));  // both tests answer yes here
     EXPECT_NE(folderA, folderB);  // one per use
     // The view models' dispatch goes through the toolkit's service now.
     EXPECT_TRUE(Is<UIDispatchService>(kw::CurrentDispatchService()));
@@ -68,6 +70,51 @@ TEST(ToolkitStartup, RegistersOnceInOrderAndIgnoresLaterCalls) {
     // The timers of view models come from the registered factory.
     auto timer = kw::TimerFactory::UITimer();
     EXPECT_NE(dynamic_cast<FormsTimer*>(timer.get()), nullptr);
+}
+
+TEST(ToolkitStartup, TheTwoSystemTestsChooseOneOfThreeFolderDialogs) {
+    struct Case {
+        bool commonItem, newStyle;
+        std::function<bool(const std::shared_ptr<kw::IFolderDialogService>&)> is;
+    };
+    const Case cases[] = {
+        {true, true, Is<kw::FolderItemDialog, kw::IFolderDialogService>},
+        {true, false, Is<kw::FolderItemDialog, kw::IFolderDialogService>},
+        {false, true, Is<kw::NewStyleFolderDialog, kw::IFolderDialogService>},
+        {false, false, Is<kw::ClassicFolderDialog, kw::IFolderDialogService>},
+    };
+    for (const Case& c : cases) {
+        ToolkitStartup::RegisterFolderDialog(c.commonItem, c.newStyle);
+        EXPECT_TRUE(c.is(ServiceRegistry::Get<kw::IFolderDialogService>())) << c.commonItem << c.newStyle;
+    }
+    ToolkitStartup::RegisterFolderDialog(karvolin::framework::OperatingSystem::SupportsCommonItemDialogs(),
+                                         karvolin::framework::OperatingSystem::SupportsNewStyleFolderDialog());
+}
+
+TEST(ApplicationHost, StartupWaitsForItsFirstSubscriberAndActivationNamesTheHost) {
+    QtApplicationHost host;
+    // No subscriber yet: the first idle passes unseen.
+    QCoreApplication::processEvents();
+    QObject* sender = nullptr;
+    auto gone = host.Startup().Add([&](QObject*) { ADD_FAILURE() << "removed before the idle"; });
+    host.Startup().Remove(gone);
+    QCoreApplication::processEvents();
+    int raised = 0;
+    host.Startup().Add([&](QObject* s) {
+        sender = s;
+        ++raised;
+    });
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(sender, &host);
+
+    QList<QObject*> activations;
+    host.Activated().Add([&](QObject* s) { activations << s; });
+    host.Deactivated().Add([&](QObject* s) { activations << s; });
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(activations, QList<QObject*>({&host, &host}));
 }
 
 TEST(ApplicationHost, StartupRaisedOnceAtTheFirstIdle) {

@@ -2,17 +2,23 @@
 // centred, bounded waits.
 #include <gmock/gmock.h>
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
+#include "foundation/viewmodel/view_model_manager.h"
+#include "platform/widgets/forms/form.h"
 #include "platform/widgets/forms/window_waits.h"
 #include "toolkit/controls/utilities/create_params_helper.h"
 #include "toolkit/controls/utilities/cursor_maker.h"
 #include "toolkit/controls/utilities/form_extensions.h"
 #include "toolkit/controls/utilities/open_forms.h"
 #include "toolkit/controls/utilities/screen_helpers.h"
+#include "toolkit/controls/utilities/view_helpers.h"
 #include "toolkit/controls/utilities/wait_cursor.h"
 
 using namespace karvolin::windows::forms;
@@ -138,4 +144,75 @@ TEST(WaitCursor, DoesNotStack) {
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     WaitCursor::Set(QVariant(QStringLiteral("not a bool")));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+namespace kw = karvolin::windows;
+
+// A window factory whose default view is a plain widget.
+class PlainViewFactory : public kw::IWindowFactory {
+public:
+    kw::IWindow* CreateWindowByView(QObject*) override { return nullptr; }
+    bool Close(QObject*, std::optional<bool>) override { return false; }
+    QObject* CreateDefaultView() override { return new QWidget; }
+    kw::IViewModelView* CreateDefaultEditView() override { return nullptr; }
+    bool DisposeView(QObject*) override { return false; }
+    bool EnsureVisible(QObject*) override { return false; }
+    QObject* GetWindowOwner(QObject*) override { return nullptr; }
+};
+
+class Holder : public QObject, public kw::IViewHolder {
+public:
+    QObject* view = nullptr;
+    QObject* View() const override { return view; }
+};
+
+}  // namespace
+
+TEST(ViewHelpers, ADisposedViewFallsThroughToTheNextRules) {
+    auto& manager = kw::ViewModelManager::Default();
+    const auto previous = manager.Service();
+    manager.SetService(std::make_shared<PlainViewFactory>());
+    ::pellumo::platform::Form dead;
+    dead.Dispose();
+    ASSERT_TRUE(dead.IsDisposed());
+
+    // A plain holder keeps its dead control.
+    Holder holder;
+    holder.view = &dead;
+    EXPECT_EQ(ViewHelpers::AsControl(&holder), &dead);
+    // A view model gets a new view instead, and keeps it.
+    kw::ViewModelBase vm;
+    vm.SetView(&dead);
+    QWidget* made = ViewHelpers::AsControl(&vm);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, &dead);
+    EXPECT_EQ(vm.View(), made);
+    EXPECT_EQ(ViewHelpers::AsControl(&vm), made);  // alive now: no second one
+    // A holder that leads nowhere is an error.
+    holder.view = nullptr;
+    EXPECT_THROW(ViewHelpers::AsControl(&holder), ViewResolutionError);
+    vm.SetView(nullptr);
+    delete made;
+    manager.SetService(previous);
+}
+
+TEST(CommonDialogExtensions, TheOwnerStandsOverTheDialogButNeverOwnsIt) {
+    auto owner = std::make_unique<QWidget>();
+    owner->show();
+    QPointer<QDialog> dialog = new QDialog;
+    QWindow* seenTransient = nullptr;
+    QObject* seenParent = dialog;
+    QTimer::singleShot(0, dialog, [&] {
+        seenTransient = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+        seenParent = dialog->parent();
+        dialog->accept();
+    });
+    EXPECT_EQ(CommonDialogExtensions::ShowDialog(dialog, owner.get()), std::optional<bool>(true));
+    EXPECT_EQ(seenTransient, owner->windowHandle());
+    EXPECT_EQ(seenParent, nullptr);
+    owner.reset();
+    ASSERT_FALSE(dialog.isNull());  // the owner's end is not the dialog's
+    delete dialog;
 }

@@ -166,6 +166,10 @@ TEST(ViewModelWindowLife, AssignedViewModelsAndTraces) {
     FakeWindow window(first);
     // Bound at once when constructed with a view model.
     EXPECT_EQ(window.ViewModelBindingSource()->DataSource(), first);
+    // Its viewer is made with it and reads the window's binding data source.
+    ASSERT_NE(window.viewer, nullptr);
+    EXPECT_EQ(window.viewer->View(), &window);
+    EXPECT_EQ(window.viewer->DataSource(), first);
     {
         ScopedTraceCapture trace;
         window.SetViewModel(first);
