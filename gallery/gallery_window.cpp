@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QTextStream>
 
+#include <algorithm>
+
 #include "gallery/gallery_page.h"
 
 namespace karvolin::gallery {
@@ -16,13 +18,15 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     : QWidget(parent), list_(new QListWidget(this)), stack_(new QStackedWidget(this)) {
     setWindowTitle(QStringLiteral("Karvolin toolkit gallery"));
     auto* layout = new QHBoxLayout(this);
-    list_->setFixedWidth(180);
     layout->addWidget(list_);
     layout->addWidget(stack_, 1);
     const auto pages = RegisteredPages();
     for (const auto& page : pages)
         list_->addItem(page.title);
     built_.assign(pages.size(), nullptr);
+    // Wide enough for the longest title, so none is cut.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setFixedWidth(std::max(180, list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 8));
     if (pages.empty()) {
         stack_->addWidget(new QLabel(QStringLiteral("No pages."), stack_));
     }
