@@ -7,6 +7,7 @@
 #include "application/mailing/campaign/class_settings.h"
 #include "application/mailing/campaign/profile_file.h"
 #include "application/mailing/run/run_texts.h"
+#include "application/mailing/run/sending_run.h"
 #include "application/windows/main/log_list_model.h"
 #include "platform/core/data_protection.h"
 #include "tests/peers/mime_check.h"
@@ -159,6 +160,8 @@ TEST_F(WholeRun, ImportStartPauseResumeStopAndStartAgain)
     const bool clientIdle = PumpUntil([&] { return Idle(); }, 10000);
     EXPECT_TRUE(clientIdle) << LogText();
     EXPECT_EQ(form->panels.state->text(), MainForm::IdleStateText());
+    // The last answers may still wait in the run's queue for the next frame.
+    vm->Run()->DrainUiQueue();
     const int sentFirst = RowsWithStatus(runtext::Sent());
     EXPECT_GT(sentFirst, 0);
 
