@@ -514,6 +514,7 @@ QWidget* MainForm::BuildLogPage()
     const QString sample = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
     lvLog->header()->resizeSection(0, std::max(130, lvLog->fontMetrics().horizontalAdvance(sample) + 16));
     lvLog->header()->resizeSection(1, 295);
+    lvLog->installEventFilter(this);
     return lvLog;
 }
 
@@ -634,6 +635,12 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == messageHeader_ && event->type() == QEvent::Resize)
         LayoutMessageHeader();
+    // Lines that arrived while the log page was hidden: show its end once it
+    // is laid out, unless the user had scrolled away before.
+    if (watched == lvLog && event->type() == QEvent::Hide)
+        logFollowsEnd_ = LogShowsItsEnd();
+    if (watched == lvLog && event->type() == QEvent::Show && logFollowsEnd_)
+        QMetaObject::invokeMethod(lvLog, &QTreeView::scrollToBottom, Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == lvRecipients) {
@@ -791,7 +798,10 @@ void MainForm::BeginUpdateBatch()
     if (updateBatchDepth_++ > 0)
         return;
     // Asked before rows arrive: a user who scrolled up to read stays there.
-    logFollowsEnd_ = LogShowsItsEnd();
+    // A hidden log cannot have been scrolled, and its scroll range is stale
+    // until it is laid out again, so it keeps what it was doing.
+    if (lvLog->isVisible())
+        logFollowsEnd_ = LogShowsItsEnd();
     recipients_->BeginChangeBatch();
     log_->BeginBatch();
 }

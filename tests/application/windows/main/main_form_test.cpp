@@ -475,6 +475,36 @@ TEST_F(MainWindowFixture, BatchedUpdatesReachTheViewsOnceAndTheLogFollowsItsEnd)
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+TEST_F(MainWindowFixture, TheLogPageShownAfterLinesArrivedShowsItsEnd)
+{
+    // A run followed from the recipients page: the log page has never been
+    // laid out while its lines arrived.
+    form->tabPages->setCurrentIndex(0);
+    auto batch = [&](int lines) {
+        form->BeginUpdateBatch();
+        for (int i = 0; i < lines; ++i)
+            form->AppendLog(QStringLiteral("line %1").arg(i));
+        form->EndUpdateBatch();
+        QApplication::processEvents();
+    };
+    for (int b = 0; b < 5; ++b)
+        batch(60);
+    form->tabPages->setCurrentWidget(form->lvLog);
+    QApplication::processEvents();
+    QScrollBar* bar = form->lvLog->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the log shows its last row";
+
+    // Scrolled up to read, then another page: it stays where the user left it.
+    bar->setValue(bar->maximum() / 2);
+    const int reading = bar->value();
+    form->tabPages->setCurrentIndex(0);
+    batch(100);
+    form->tabPages->setCurrentWidget(form->lvLog);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), reading);
+}
+
 TEST_F(MainWindowFixture, StoreAfterSortingStoresTheListOrder)
 {
     AddRow("c@x.org");
