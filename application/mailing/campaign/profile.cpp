@@ -3,6 +3,9 @@
 #include "application/mailing/campaign/xml_text.h"
 #include "foundation/framework/xml_storage.h"
 
+#include <QIODevice>
+#include <QUtf8StringView>
+
 namespace karvolin::pellumo {
 
 using karvolin::framework::XmlRecordMap;
@@ -94,6 +97,91 @@ XmlRecordMap<Address> makeAddressMap()
     return m;
 }
 
+// The recipient rows are most of a profile: they go from the table's UTF-8
+// straight into the document, in the layout the XML writer gives the other
+// records (the rows sit one level under the root, indented by two), with the
+// writer's escapes and XmlSafeText's cleaning.
+bool needsNoCleaning(QByteArrayView v)
+{
+    bool ascii = true;
+    for (const char ch : v) {
+        const auto b = uchar(ch);
+        if (b < 0x20 && b != 0x9 && b != 0xA && b != 0xD)
+            return false;
+        ascii = ascii && b < 0x80;
+    }
+    if (ascii)
+        return true;
+    // U+FFFE and U+FFFF are dropped; anything not UTF-8 is decoded first.
+    return !v.contains(QByteArrayView("\xEF\xBF\xBE")) && !v.contains(QByteArrayView("\xEF\xBF\xBF")) &&
+           QUtf8StringView(v.data(), v.size()).isValidUtf8();
+}
+
+void appendEscaped(QByteArray& out, QByteArrayView v)
+{
+    const char* p = v.data();
+    const char* end = p + v.size();
+    const char* run = p;
+    for (; p < end; ++p) {
+        const char* entity;
+        switch (*p) {
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '&': entity = "&amp;"; break;
+        case '"': entity = "&quot;"; break;
+        case '\r': entity = "&#13;"; break;  // a parser would turn a raw CR into LF
+        default: continue;
+        }
+        out.append(run, p - run);
+        out.append(entity);
+        run = p + 1;
+    }
+    out.append(run, end - run);
+}
+
+void appendTextElement(QByteArray& out, const char* open, const char* close, QByteArrayView text)
+{
+    out.append(open);
+    if (needsNoCleaning(text)) {
+        appendEscaped(out, text);
+    } else {
+        const QByteArray clean = XmlSafeText(QString::fromUtf8(text.data(), text.size())).toUtf8();
+        appendEscaped(out, clean);
+    }
+    out.append(close);
+}
+
+void writeAddressRows(const Profile& p, QIODevice& device, const QByteArray& element)
+{
+    static constexpr const char* kTags[RecipientColumnCount][2] = {
+        {"\n    <Email>", "</Email>"},     {"\n    <Name>", "</Name>"}, {"\n    <Company>", "</Company>"},
+        {"\n    <Status>", "</Status>"},   {"\n    <Memo>", "</Memo>"}, {"\n    <Carrier>", "</Carrier>"},
+    };
+    const QByteArray open = "\n  <" + element + ">\n    <Index>";
+    const QByteArray close = "\n  </" + element + ">";
+    const RecipientTable& rows = p.AddressRows;
+    QByteArray out;
+    constexpr qsizetype kFlushAt = 1 << 20;
+    out.reserve(kFlushAt + 4096);
+    for (int i = 0; i < rows.size(); ++i) {
+        out.append(open);
+        out.append(QByteArray::number(size_t(i) < p.AddressIndexes.size() ? p.AddressIndexes[size_t(i)] : i));
+        out.append("</Index>");
+        for (int c = 0; c < RecipientColumnCount; ++c)
+            appendTextElement(out, kTags[c][0], kTags[c][1], rows.textUtf8(i, c));
+        out.append(rows.checked(i) ? "\n    <Checked>true</Checked>\n    <Image>"
+                                   : "\n    <Checked>false</Checked>\n    <Image>");
+        out.append(QByteArray::number(rows.image(i)));
+        out.append("</Image>");
+        out.append(close);
+        if (out.size() >= kFlushAt) {
+            device.write(out);
+            out.resize(0);
+        }
+    }
+    device.write(out);
+}
+
 XmlRecordMap<Profile> makeProfileMap()
 {
     static const XmlRecordMap<Address> addressMap = makeAddressMap();
@@ -114,6 +202,10 @@ XmlRecordMap<Profile> makeProfileMap()
     m.Custom(
         QStringLiteral("Addresses"),
         [](const Profile& p, QXmlStreamWriter& w, const QString& el) {
+            if (QIODevice* device = w.device()) {
+                writeAddressRows(p, *device, el.toUtf8());
+                return;
+            }
             for (int i = 0; i < p.AddressRows.size(); ++i) {
                 const Address a = p.AddressAt(i);
                 w.writeStartElement(el);
