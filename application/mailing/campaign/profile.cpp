@@ -6,6 +6,10 @@
 #include <QIODevice>
 #include <QUtf8StringView>
 
+#include <charconv>
+#include <string>
+#include <string_view>
+
 namespace karvolin::pellumo {
 
 using karvolin::framework::XmlRecordMap;
@@ -101,85 +105,112 @@ XmlRecordMap<Address> makeAddressMap()
 // straight into the document, in the layout the XML writer gives the other
 // records (the rows sit one level under the root, indented by two), with the
 // writer's escapes and XmlSafeText's cleaning.
-bool needsNoCleaning(QByteArrayView v)
-{
-    bool ascii = true;
-    for (const char ch : v) {
-        const auto b = uchar(ch);
-        if (b < 0x20 && b != 0x9 && b != 0xA && b != 0xD)
-            return false;
-        ascii = ascii && b < 0x80;
+class RowText {
+public:
+    explicit RowText(std::size_t capacity) { out_.reserve(capacity); }
+    template <std::size_t N>
+    void Put(const char (&literal)[N]) { out_.append(literal, N - 1); }
+    void Put(std::string_view v) { out_.append(v); }
+    void PutNumber(long long n)
+    {
+        char digits[24];
+        const auto r = std::to_chars(digits, digits + sizeof digits, n);
+        out_.append(digits, std::size_t(r.ptr - digits));
     }
-    if (ascii)
-        return true;
-    // U+FFFE and U+FFFF are dropped; anything not UTF-8 is decoded first.
-    return !v.contains(QByteArrayView("\xEF\xBF\xBE")) && !v.contains(QByteArrayView("\xEF\xBF\xBF")) &&
-           QUtf8StringView(v.data(), v.size()).isValidUtf8();
-}
-
-void appendEscaped(QByteArray& out, QByteArrayView v)
-{
-    const char* p = v.data();
-    const char* end = p + v.size();
-    const char* run = p;
-    for (; p < end; ++p) {
-        const char* entity;
-        switch (*p) {
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        case '&': entity = "&amp;"; break;
-        case '"': entity = "&quot;"; break;
-        case '\r': entity = "&#13;"; break;  // a parser would turn a raw CR into LF
-        default: continue;
+    // A text as the writer's characters, cleaned the way XmlSafeText cleans.
+    void PutText(QByteArrayView v)
+    {
+        switch (classify(v)) {
+        case Plain: out_.append(v.data(), std::size_t(v.size())); return;
+        case Escaped: putEscaped(v); return;
+        case Unclean: break;
         }
-        out.append(run, p - run);
-        out.append(entity);
-        run = p + 1;
+        const QByteArray clean = XmlSafeText(QString::fromUtf8(v.data(), v.size())).toUtf8();
+        putEscaped(clean);
     }
-    out.append(run, end - run);
-}
+    std::size_t Size() const { return out_.size(); }
+    void FlushTo(QIODevice& device)
+    {
+        device.write(out_.data(), qint64(out_.size()));
+        out_.clear();
+    }
 
-void appendTextElement(QByteArray& out, const char* open, const char* close, QByteArrayView text)
-{
-    out.append(open);
-    if (needsNoCleaning(text)) {
-        appendEscaped(out, text);
-    } else {
-        const QByteArray clean = XmlSafeText(QString::fromUtf8(text.data(), text.size())).toUtf8();
-        appendEscaped(out, clean);
+private:
+    enum Kind { Plain, Escaped, Unclean };
+    static Kind classify(QByteArrayView v)
+    {
+        bool ascii = true, escapes = false;
+        for (const char ch : v) {
+            const auto b = uchar(ch);
+            if (b < 0x20 && b != 0x9 && b != 0xA) {
+                if (b != 0xD)
+                    return Unclean;
+                escapes = true;
+            }
+            escapes = escapes || b == '<' || b == '>' || b == '&' || b == '"';
+            ascii = ascii && b < 0x80;
+        }
+        // U+FFFE and U+FFFF are dropped; anything not UTF-8 is decoded first.
+        if (!ascii && (v.contains(QByteArrayView("\xEF\xBF\xBE")) || v.contains(QByteArrayView("\xEF\xBF\xBF")) ||
+                       !QUtf8StringView(v.data(), v.size()).isValidUtf8()))
+            return Unclean;
+        return escapes ? Escaped : Plain;
     }
-    out.append(close);
-}
+    void putEscaped(QByteArrayView v)
+    {
+        const char* p = v.data();
+        const char* end = p + v.size();
+        const char* run = p;
+        for (; p < end; ++p) {
+            std::string_view entity;
+            switch (*p) {
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '&': entity = "&amp;"; break;
+            case '"': entity = "&quot;"; break;
+            case '\r': entity = "&#13;"; break;  // a parser would turn a raw CR into LF
+            default: continue;
+            }
+            out_.append(run, std::size_t(p - run));
+            out_.append(entity);
+            run = p + 1;
+        }
+        out_.append(run, std::size_t(end - run));
+    }
+    std::string out_;
+};
 
 void writeAddressRows(const Profile& p, QIODevice& device, const QByteArray& element)
 {
-    static constexpr const char* kTags[RecipientColumnCount][2] = {
-        {"\n    <Email>", "</Email>"},     {"\n    <Name>", "</Name>"}, {"\n    <Company>", "</Company>"},
-        {"\n    <Status>", "</Status>"},   {"\n    <Memo>", "</Memo>"}, {"\n    <Carrier>", "</Carrier>"},
+    static constexpr std::string_view kTags[RecipientColumnCount][2] = {
+        {"\n    <Email>", "</Email>"},   {"\n    <Name>", "</Name>"}, {"\n    <Company>", "</Company>"},
+        {"\n    <Status>", "</Status>"}, {"\n    <Memo>", "</Memo>"}, {"\n    <Carrier>", "</Carrier>"},
     };
-    const QByteArray open = "\n  <" + element + ">\n    <Index>";
-    const QByteArray close = "\n  </" + element + ">";
+    const std::string open = "\n  <" + element.toStdString() + ">\n    <Index>";
+    const std::string close = "\n  </" + element.toStdString() + ">";
     const RecipientTable& rows = p.AddressRows;
-    QByteArray out;
-    constexpr qsizetype kFlushAt = 1 << 20;
-    out.reserve(kFlushAt + 4096);
+    constexpr std::size_t kFlushAt = 1 << 20;
+    RowText out(kFlushAt + 4096);
     for (int i = 0; i < rows.size(); ++i) {
-        out.append(open);
-        out.append(QByteArray::number(size_t(i) < p.AddressIndexes.size() ? p.AddressIndexes[size_t(i)] : i));
-        out.append("</Index>");
-        for (int c = 0; c < RecipientColumnCount; ++c)
-            appendTextElement(out, kTags[c][0], kTags[c][1], rows.textUtf8(i, c));
-        out.append(rows.checked(i) ? "\n    <Checked>true</Checked>\n    <Image>"
-                                   : "\n    <Checked>false</Checked>\n    <Image>");
-        out.append(QByteArray::number(rows.image(i)));
-        out.append("</Image>");
-        out.append(close);
-        if (out.size() >= kFlushAt) {
-            device.write(out);
-            out.resize(0);
+        out.Put(open);
+        out.PutNumber(size_t(i) < p.AddressIndexes.size() ? p.AddressIndexes[size_t(i)] : i);
+        out.Put("</Index>");
+        for (int c = 0; c < RecipientColumnCount; ++c) {
+            out.Put(kTags[c][0]);
+            out.PutText(rows.textUtf8(i, c));
+            out.Put(kTags[c][1]);
         }
+        if (rows.checked(i))
+            out.Put("\n    <Checked>true</Checked>\n    <Image>");
+        else
+            out.Put("\n    <Checked>false</Checked>\n    <Image>");
+        out.PutNumber(rows.image(i));
+        out.Put("</Image>");
+        out.Put(close);
+        if (out.Size() >= kFlushAt)
+            out.FlushTo(device);
     }
-    device.write(out);
+    out.FlushTo(device);
 }
 
 XmlRecordMap<Profile> makeProfileMap()
