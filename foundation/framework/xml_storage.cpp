@@ -182,8 +182,14 @@ LoadOutcome LoadBytes(const QByteArray& data, const QString& rootElement, const 
 }
 
 QByteArray WriteDocument(const QString& rootElement, const RootWriter& writeRoot, QString* error) {
-    QByteArray body;
-    QXmlStreamWriter writer(&body);
+    // Written by hand: the writer's own declaration spells the encoding in
+    // capitals, and existing files carry "utf-8". The writer appends after
+    // it, so a large document is never copied.
+    QByteArray out("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    const qsizetype declarationEnd = out.size();
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    QXmlStreamWriter writer(&buffer);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(2);
     writer.writeStartElement(rootElement);
@@ -192,6 +198,7 @@ QByteArray WriteDocument(const QString& rootElement, const RootWriter& writeRoot
     writeRoot(writer);
     writer.writeEndElement();
     writer.writeEndDocument();
+    buffer.close();
     if (writer.hasError()) {
         if (error)
             *error = QStringLiteral("a value cannot be written as XML (it holds a character XML does not allow)");
@@ -199,12 +206,8 @@ QByteArray WriteDocument(const QString& rootElement, const RootWriter& writeRoot
     }
     if (error)
         error->clear();
-    // Written by hand: the writer's own declaration spells the encoding in
-    // capitals, and existing files carry "utf-8".
-    QByteArray out("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
-    if (!body.startsWith('\n'))
-        out.append('\n');
-    out.append(body);
+    if (out.size() == declarationEnd || out.at(declarationEnd) != '\n')
+        out.insert(declarationEnd, '\n');
     if (!out.endsWith('\n'))
         out.append('\n');
     return out;

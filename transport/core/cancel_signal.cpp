@@ -18,14 +18,14 @@ CancelSignal::~CancelSignal() {
 }
 
 void CancelSignal::Cancel() {
+    cancelled_.store(true, std::memory_order_release);
     uint64_t one = 1;
     // The counter only has to be non-zero; a full counter is just as good.
     [[maybe_unused]] ssize_t n = ::write(fd_, &one, sizeof one);
 }
 
 bool CancelSignal::Cancelled() const {
-    pollfd p{fd_, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0;
+    return cancelled_.load(std::memory_order_acquire);
 }
 
 WaitResult WaitForDescriptor(int fd, short events, std::chrono::steady_clock::time_point deadline,

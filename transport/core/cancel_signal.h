@@ -1,6 +1,7 @@
 #pragma once
 // Cuts waits on sockets from another thread: every wait polls its own
 // descriptor and this signal's, so one Cancel() ends all of them at once.
+#include <atomic>
 #include <chrono>
 
 namespace ostrelan::net::core {
@@ -20,6 +21,8 @@ public:
 
 private:
     int fd_ = -1;
+    // Read without a system call by senders that try before they wait.
+    std::atomic<bool> cancelled_{false};
 };
 
 enum class WaitResult { Ready, TimedOut, Cancelled, Failed };

@@ -16,19 +16,29 @@ std::optional<std::string> StreamLineReader::ReadLine() {
     return std::string(rest.substr(0, end));
 }
 
+// Copies the text in runs between the line starts that begin with a dot,
+// rather than line by line: a message has hundreds of lines and few dots.
 MemoryStream StuffDots(MemoryStream& source, bool add, bool rewind) {
     if (rewind) source.SetPosition(0);
+    std::string_view rest = source.Remaining();
+    const bool unterminated = !rest.empty() && !rest.ends_with("\r\n");
     std::string out;
-    out.reserve(source.Remaining().size() + source.Remaining().size() / 64 + 2);
-    StreamLineReader reader(source);
-    while (std::optional<std::string> line = reader.ReadLine()) {
-        std::string_view text(*line);
-        if (!text.empty() && text.front() == '.') {
-            if (add) out += '.';
-            else text.remove_prefix(1);
-        }
-        out.append(text).append("\r\n");
+    out.reserve(rest.size() + rest.size() / 64 + 2);
+    auto lineStart = [&] {
+        if (rest.empty() || rest.front() != '.') return;
+        if (add) out += '.';
+        else rest.remove_prefix(1);
+    };
+    lineStart();
+    for (std::size_t at = rest.find("\r\n."); at != std::string_view::npos; at = rest.find("\r\n.")) {
+        out.append(rest.substr(0, at + 2));
+        rest.remove_prefix(at + 2);
+        lineStart();
     }
+    out.append(rest);
+    // The last line gets its line break.
+    if (unterminated) out.append("\r\n");
+    source.SetPosition(source.Length());
     return MemoryStream(std::move(out));
 }
 

@@ -98,13 +98,17 @@ void TcpChannel::Connect(const std::string& ipv4, uint16_t port,
 
 // The socket stays blocking (TLS shares it); each call waits with poll
 // up to its deadline and then neither sends nor receives with a wait.
+// A send is tried first: the socket's buffer nearly always has room, and
+// the poll is needed only when it has not.
 std::size_t TcpChannel::Send(const char* data, std::size_t count, bool more, Deadline deadline) {
     if (fd_ < 0) throw SocketError("send: socket is closed", EBADF);
+    if (cancel_ && cancel_->Cancelled()) ThrowUnlessReady(core::WaitResult::Cancelled, "send");
     for (;;) {
-        ThrowUnlessReady(core::WaitForDescriptor(fd_, POLLOUT, deadline, cancel_), "send");
         ssize_t n = ::send(fd_, data, count, MSG_NOSIGNAL | MSG_DONTWAIT | (more ? MSG_MORE : 0));
         if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) throwErrno("send", errno);
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) throwErrno("send", errno);
+        ThrowUnlessReady(core::WaitForDescriptor(fd_, POLLOUT, deadline, cancel_), "send");
     }
 }
 

@@ -268,23 +268,29 @@ void Dialogue::hello() {
 }
 
 void Dialogue::sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd) {
+    // Progress goes by blocks, but a send hands the socket all that is left,
+    // so a message takes a system call or two, not one per block.
+    const std::string_view all = data.Remaining();
+    const bool more = !flushAtEnd;
+    std::size_t done = 0;
+    std::size_t blockEnd = std::min(all.size(), kBlockSize);
+    // Each block within one send time-out from its first byte: a peer that
+    // takes a few bytes now and then cannot stretch it.
+    Deadline deadline = conn_->SendDeadline();
     int64_t sent = 0;
-    while (true) {
-        std::string_view rest = data.Remaining();
-        if (rest.empty()) break;
-        std::size_t n = std::min(rest.size(), kBlockSize);
-        bool more = !(flushAtEnd && n == rest.size());
-        // The whole block within one send time-out from its first byte: a
-        // peer that takes a few bytes now and then cannot stretch it.
-        const Deadline deadline = conn_->SendDeadline();
-        for (std::size_t done = 0; done < n;) {
-            std::size_t accepted = conn_->Send(rest.data() + done, n - done, more, deadline);
-            if (accepted == 0) throw SocketError("send: the socket took no bytes", 0);
-            done += accepted;
-            data.SetPosition(data.Position() + accepted);
+    while (done < all.size()) {
+        std::size_t accepted = conn_->Send(all.data() + done, all.size() - done, more, deadline);
+        if (accepted == 0) throw SocketError("send: the socket took no bytes", 0);
+        done += accepted;
+        data.SetPosition(data.Position() + accepted);
+        if (done < blockEnd) continue;
+        while (done >= blockEnd && sent < static_cast<int64_t>(all.size())) {
+            const int64_t n = static_cast<int64_t>(blockEnd) - sent;
+            sent = static_cast<int64_t>(blockEnd);
+            events_.Progress(n, sent, total);
+            blockEnd = std::min(all.size(), blockEnd + kBlockSize);
         }
-        sent += static_cast<int64_t>(n);
-        events_.Progress(static_cast<int64_t>(n), sent, total);
+        deadline = conn_->SendDeadline();
     }
 }
 

@@ -194,6 +194,10 @@ TEST(StuffDots, Table) {
         {"a\rb\nc", true, "a\rb\nc\r\n"},
         {"a\r\n.b\r\n", true, "a\r\n..b\r\n"},
         {"\n.b\r\n", true, "\n.b\r\n"},  // the dot does not start a CRLF line
+        {".\r\n.x", false, "\r\nx\r\n"},
+        {".", false, "\r\n"},
+        {"a\r\n\r\n.b", true, "a\r\n\r\n..b\r\n"},
+        {"a\r", true, "a\r\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);

@@ -149,6 +149,40 @@ TEST(ProfileFile, CharactersXmlCannotHoldAreLeftOutSoTheFileLoadsAgain)
     EXPECT_EQ(r.Loaded->AddressAt(0).Email, "a@example.com");
 }
 
+// Rows whose texts need every kind of care on the way to the file: markup
+// characters, line breaks and tabs, non-ASCII, characters XML cannot hold,
+// bytes that are not UTF-8, empty columns.
+TEST(ProfileFile, RecipientRowsAreWrittenByteForByteAsBefore)
+{
+    Profile p;
+    p.FromEmail = QStringLiteral("a@b.c");
+    p.Subject = QStringLiteral("S <&> \"q\"");
+    RecipientTable rows;
+    const std::array<QString, RecipientColumnCount> texts[] = {
+        {QStringLiteral("plain@example.com"), QStringLiteral("Plain"), QString(), QString(), QString(), QString()},
+        {QStringLiteral("a<b>&c\"d'e@x"), QStringLiteral("line\r\nbreak\ttab\nlf\r"), QStringLiteral("\r"),
+         QString::fromUtf8("Bért 你好 \xF0\x9D\x84\x9E"), QStringLiteral("bell\x07") + QChar(0xFFFE) + QChar(0xFFFF),
+         QStringLiteral("\x01\x1F")},
+        {QString(), QString(), QString(), QString(), QString(), QString()},
+    };
+    for (const auto& t : texts)
+        rows.append(t, true, 0);
+    const QByteArray invalid("\xED\xA0\x80 \xFF\xC3 ok \xEF\xBF\xBE", 13);
+    rows.append(RecipientTextsUtf8{QByteArrayView("bytes@x"), QByteArrayView(invalid), QByteArrayView("\x0B"),
+                                   QByteArrayView(), QByteArrayView("&amp;"), QByteArrayView("9")},
+                false, 6);
+    p.SetAddressRows(std::move(rows));
+    p.AddressIndexes[1] = -4;
+    p.AppendAttachment({QStringLiteral("/tmp/a & b.pdf")});
+
+    TempDir dir;
+    const QString path = Q(dir.file("p.xml"));
+    auto w = ProfileFile::Save(path, p);
+    ASSERT_TRUE(w.Ok) << w.Message.toStdString();
+    EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("written_rows.xml")));
+    EXPECT_EQ(w.RemovedCharacters, 7);
+}
+
 TEST(ProfileFile, BadFilesAreReportedByNameAndLine)
 {
     TempDir dir;

@@ -66,6 +66,11 @@ TEST(Personalize, LaterPlaceholdersActOnInsertedText)
     sender.FromName = QStringLiteral("Dear [NAME]");
     EXPECT_EQ(Personalize(QStringLiteral("[FROM_NAME]"), sender, &kRecipient, nullptr),
               QStringLiteral("Dear Ann"));
+    // A placeholder made of inserted and original text, and one after a
+    // value that holds brackets of its own.
+    sender.FromName = QStringLiteral("[[NA");
+    EXPECT_EQ(Personalize(QStringLiteral("[FROM_NAME]ME] [MEMO] [EMAIL"), sender, &kRecipient, nullptr),
+              QStringLiteral("[Ann vip [EMAIL"));
 }
 
 TEST(Personalize, DateFollowsTheClock)
