@@ -63,13 +63,8 @@ Usage usageOf(int who)
     return {secs(r.ru_utime) + secs(r.ru_stime), r.ru_nvcsw + r.ru_nivcsw};
 }
 
-struct Figures {
-    double seconds = 0;
-    int sent = 0;
-    int failed = 0;
-    double cpuSeconds = 0;
-    long switches = 0;
-    long synchronousCalls = 0;
+// The headless run's figures, and those of a peer measured the same way.
+struct Figures : benchrun::HeadlessFigures {
     double rate() const { return seconds > 0 ? sent / seconds : 0; }
     double cpuUsPerMessage() const { return sent > 0 ? cpuSeconds * 1e6 / sent : 0; }
     double switchesPerMessage() const { return sent > 0 ? double(switches) / sent : 0; }
@@ -83,18 +78,10 @@ Figures runOurs(uint16_t port, int recipients, int threads, const QString& body)
     draft.Body = body;
     draft.Format = QStringLiteral("Plain Text");
     const Usage before = usageOf(RUSAGE_SELF);
-    const benchrun::HeadlessFigures run = benchrun::RunHeadless(port, recipients, threads, draft, [&] {
+    return {benchrun::RunHeadless(port, recipients, threads, draft, [&] {
         const Usage after = usageOf(RUSAGE_SELF);
         return std::make_pair(after.cpuSeconds - before.cpuSeconds, after.switches - before.switches);
-    });
-    Figures f;
-    f.seconds = run.seconds;
-    f.sent = run.sent;
-    f.failed = run.failed;
-    f.cpuSeconds = run.cpuSeconds;
-    f.switches = run.switches;
-    f.synchronousCalls = run.synchronousCalls;
-    return f;
+    })};
 }
 
 Figures runPeer(const std::vector<std::string>& argv, int messages)
