@@ -15,7 +15,6 @@ QList<FileFilter::Entry> FileFilter::Entries(const QString& filter) {
     QList<Entry> out;
     if (filter.isEmpty())
         return out;
-    static const QRegularExpression separators(QStringLiteral("[;,\\s]+"));
     const QStringList parts = filter.split(QLatin1Char('|'));
     auto fail = [&filter](const char* why) {
         throw std::invalid_argument(std::string("file dialog filter \"") + filter.toStdString() + "\": " + why);
@@ -23,12 +22,17 @@ QList<FileFilter::Entry> FileFilter::Entries(const QString& filter) {
     if (parts.size() % 2 != 0)
         fail("not text|patterns pairs");
     for (qsizetype i = 0; i < parts.size(); i += 2) {
-        Entry e{parts[i].trimmed(), parts[i + 1].split(separators, Qt::SkipEmptyParts)};
+        Entry e{parts[i].trimmed(), SplitPatterns(parts[i + 1])};
         if (e.Patterns.isEmpty())
             fail("an entry without patterns");
         out << e;
     }
     return out;
+}
+
+QStringList FileFilter::SplitPatterns(const QString& patterns) {
+    static const QRegularExpression separators(QStringLiteral("[;,\\s]+"));
+    return patterns.split(separators, Qt::SkipEmptyParts);
 }
 
 void IFileDialogService::Reset() {

@@ -32,6 +32,8 @@ public:
     // text|patterns pairs (another notation, a label without patterns) is a
     // programming error: std::invalid_argument, never a silent "all files".
     static QList<Entry> Entries(const QString& filter);
+    // One pattern list ("*.a;*.b", "*.a *.b") split into its patterns.
+    static QStringList SplitPatterns(const QString& patterns);
 };
 
 class IFileDialogService {

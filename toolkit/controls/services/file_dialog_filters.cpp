@@ -8,11 +8,6 @@ namespace karvolin::windows::forms {
 
 namespace {
 
-QStringList SplitPatterns(const QString& text) {
-    static const QRegularExpression separators(QStringLiteral("[;,\\s]+"));
-    return text.split(separators, Qt::SkipEmptyParts);
-}
-
 QString ToQtPattern(const QString& p) { return p == QLatin1String("*.*") ? QStringLiteral("*") : p; }
 QString FromQtPattern(const QString& p) { return p == QLatin1String("*") ? QStringLiteral("*.*") : p; }
 
@@ -23,7 +18,7 @@ bool TrailingPatterns(const QString& label, QString* head, QStringList* patterns
     if (!m.hasMatch())
         return false;
     *head = m.captured(1);
-    *patterns = SplitPatterns(m.captured(2));
+    *patterns = karvolin::windows::FileFilter::SplitPatterns(m.captured(2));
     return true;
 }
 
