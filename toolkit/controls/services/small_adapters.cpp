@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include "foundation/viewmodel/message_service.h"
+#include "toolkit/controls/printing/print_document.h"
 #include "toolkit/controls/utilities/view_helpers.h"
 #include "toolkit/controls/views/dialog_results.h"
 
@@ -17,7 +18,24 @@ PrintPreviewDialogAdapter::PrintPreviewDialogAdapter(QWidget* parent) : QPrintPr
 void PrintPreviewDialogAdapter::SetDocument(QObject* document) {
     disconnect(paint_);
     document_ = document;
-    if (document != nullptr && document->metaObject()->indexOfSlot("paint(QPrinter*)") >= 0)
+    if (auto* print = qobject_cast<PrintDocument*>(document)) {
+        // The toolkit's document prints its pages onto the dialog's printer.
+        QPointer<PrintDocument> target(print);
+        paint_ = connect(this, &QPrintPreviewDialog::paintRequested, this, [target](QPrinter* printer) {
+            if (target == nullptr || target->IsPrinting())
+                return;
+            StandardPrintController controller(printer);
+            PrintController* previous = target->Controller();
+            target->SetController(&controller);
+            try {
+                target->Print();
+            } catch (...) {
+                target->SetController(previous);
+                throw;
+            }
+            target->SetController(previous);
+        });
+    } else if (document != nullptr && document->metaObject()->indexOfSlot("paint(QPrinter*)") >= 0)
         paint_ = connect(this, SIGNAL(paintRequested(QPrinter*)), document, SLOT(paint(QPrinter*)));
 }
 

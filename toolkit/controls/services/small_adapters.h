@@ -46,9 +46,9 @@ public:
     explicit VerticalScrollBarAdapter(QWidget* parent = nullptr) : ScrollBarAdapter(parent, Qt::Vertical) {}
 };
 
-// The platform print preview. The document is an object with a
-// paint(QPrinter*) slot (or any object the caller draws from through the
-// dialog's paintRequested signal).
+// The platform print preview. The document is the toolkit's PrintDocument,
+// or an object with a paint(QPrinter*) slot (or any object the caller draws
+// from through the dialog's paintRequested signal).
 class PrintPreviewDialogAdapter : public QPrintPreviewDialog, public karvolin::windows::IPrintPreviewView {
     Q_OBJECT
 public:

@@ -19,6 +19,7 @@
 #include "toolkit/controls/services/ui_timer_factory.h"
 #include "toolkit/controls/services/view_adapters.h"
 #include "toolkit/controls/dialogs/default_dialog_views.h"
+#include "toolkit/controls/printing/print_preview_form.h"
 #include "toolkit/controls/views/view_binders.h"
 #include "toolkit/controls/views/view_window_factory.h"
 
@@ -44,7 +45,8 @@ void ToolkitStartup::Startup(bool setApplication) {
 
         ServiceRegistry::Register<kw::IApplicationService, QtApplicationHost>();
         ServiceRegistry::Register<kw::IUIDispatchService, UIDispatchService>();
-        // The print preview view is registered by the print preview once it exists.
+        // A preview window is made for one use each time it is asked for.
+        ServiceRegistry::Register<kw::IPrintPreviewView, PrintPreviewForm>(ServiceLifetime::PerRequest);
         ServiceRegistry::Register<kw::IDialogFactory, DialogFactory>();
         ServiceRegistry::Register<kw::IUITimerFactory, UITimerFactory>();
         ServiceRegistry::Register<kw::IMessageService, MessageBoxService>();

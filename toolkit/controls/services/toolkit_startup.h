@@ -1,7 +1,8 @@
 #pragma once
 // Plugs the toolkit's implementations into the platform-neutral libraries,
 // once per process, before the first window is built:
-//   service registry: application host, UI dispatch, dialog factory, UI
+//   service registry: application host, UI dispatch, print preview view,
+//   dialog factory, UI
 //   timer factory, message service, folder dialog; view-model manager: the
 //   form and control view binders and the window factory; the view-adapter
 //   factory; the value-unwrapping conversion hook.

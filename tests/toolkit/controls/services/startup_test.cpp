@@ -11,6 +11,7 @@
 #include "foundation/viewmodel/ui_dispatch_service.h"
 #include "foundation/viewmodel/view_model_manager.h"
 #include "foundation/widgets/dialogs/folder_dialogs.h"
+#include "toolkit/controls/printing/print_preview_form.h"
 #include "toolkit/controls/services/application_host.h"
 #include "toolkit/controls/services/file_dialog_services.h"
 #include "toolkit/controls/services/message_box_service.h"
@@ -43,6 +44,9 @@ TEST(ToolkitStartup, RegistersOnceInOrderAndIgnoresLaterCalls) {
 
     EXPECT_TRUE(Is<QtApplicationHost>(ServiceRegistry::Get<kw::IApplicationService>()));
     EXPECT_TRUE(Is<UIDispatchService>(ServiceRegistry::Get<kw::IUIDispatchService>()));
+    auto previewA = ServiceRegistry::Get<kw::IPrintPreviewView>();
+    EXPECT_TRUE(Is<PrintPreviewForm>(previewA));
+    EXPECT_NE(previewA, ServiceRegistry::Get<kw::IPrintPreviewView>());  // one per use
     EXPECT_TRUE(Is<DialogFactory>(ServiceRegistry::Get<kw::IDialogFactory>()));
     EXPECT_TRUE(Is<UITimerFactory>(ServiceRegistry::Get<kw::IUITimerFactory>()));
     EXPECT_TRUE(Is<MessageBoxService>(ServiceRegistry::Get<kw::IMessageService>()));
