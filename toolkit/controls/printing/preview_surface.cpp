@@ -188,8 +188,8 @@ void PrintPreviewSurface::paintEvent(QPaintEvent*) {
                 p.setPen(Qt::black);
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(slot.adjusted(0, 0, -1, -1));
-                const QRect grown = slot.adjusted(-1, -1, 1, 1);
-                free -= QRegion(grown) + QRegion(grown.translated(1, 1));
+                // The page with its outline and its shadow stay out of the background fill.
+                free -= QRegion(slot) + QRegion(slot.translated(1, 1));
             }
         }
     }

@@ -56,12 +56,11 @@ SuperToolTipContent::SuperToolTipContent(QWidget* parent)
 
     auto* body = new QWidget(this);
     auto* bodyFlow = new QHBoxLayout(body);
-    bodyFlow->setContentsMargins(0, 0, 0, 0);
+    bodyFlow->setContentsMargins(0, 0, 0, 6);
     bodyPicture_ = new QLabel(body);
     bodyPicture_->setScaledContents(true);
     bodyLabel_ = new QLabel(body);
     bodyLabel_->setWordWrap(true);
-    bodyLabel_->setMaximumWidth(300);
     bodyFlow->addWidget(bodyPicture_, 0, Qt::AlignTop);
     bodyFlow->addWidget(bodyLabel_, 1);
 
@@ -111,6 +110,9 @@ void SuperToolTipContent::UpdateContent() {
     const SuperToolTipInfo& info = *info_;
     bodyLabel_->setText(info.BodyText);
     bodyLabel_->setFont(style.Body());
+    // As wide as the text needs up to 300, wrapping beyond, as high as the wrapped lines.
+    const int bodyWidth = std::min(300, bodyLabel_->fontMetrics().horizontalAdvance(info.BodyText) + 2);
+    bodyLabel_->setFixedSize(bodyWidth, std::max(0, bodyLabel_->heightForWidth(bodyWidth)));
     colour(bodyLabel_, style.BodyForeColor);
     const bool bodyImage = SuperToolTipInfo::HasImage(info.BodyImage);
     if (bodyImage) {

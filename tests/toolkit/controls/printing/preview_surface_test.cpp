@@ -104,6 +104,17 @@ TEST(PreviewSurface, TwoPageViewOnTheLastPageDrawsOnePage) {
     const QPoint right = places[1].center() + QPoint(0, places[1].height() / 3);
 
     surface.SetStartPage(3);
+    // Each page: an outline, a shadow one pixel right and down, background around.
+    const QImage shot = surface.viewport()->grab().toImage();
+    const QRect p = places[0];
+    const int y = p.center().y();
+    EXPECT_EQ(shot.pixelColor(p.left() - 1, y), QColor(90, 90, 90));
+    EXPECT_EQ(shot.pixelColor(p.left(), y), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(p.left() + 1, y), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(p.right(), y), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(p.right() + 1, y), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(p.right() + 2, y), QColor(90, 90, 90));
+    EXPECT_EQ(shot.pixelColor(p.center().x(), p.top() - 1), QColor(90, 90, 90));
     EXPECT_EQ(At(surface.viewport(), left), QColor(Qt::white));
     EXPECT_EQ(At(surface.viewport(), right), QColor(Qt::white));
     EXPECT_TRUE(surface.PagesPerView() == 2 && !surface.HasNextPage());

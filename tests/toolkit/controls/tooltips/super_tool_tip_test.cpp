@@ -257,7 +257,10 @@ TEST(SuperToolTipContent, TheBodyImageIsShownOneHundredWide) {
     content.show();
     EXPECT_TRUE(content.BodyPicture()->isVisible());
     EXPECT_EQ(content.BodyPicture()->size(), QSize(100, 25));
-    EXPECT_LE(content.BodyLabel()->width(), 300);
+    EXPECT_EQ(content.BodyLabel()->width(), 300);
+    // The wrapped text is shown whole.
+    EXPECT_GE(content.BodyLabel()->height(), content.BodyLabel()->heightForWidth(300));
+    EXPECT_GE(content.BodyLabel()->height(), 2 * content.BodyLabel()->fontMetrics().lineSpacing());
     EXPECT_EQ(content.SeparatorWidth(), content.width() * 95 / 100);
 
     // Mend: an image without width counts as none (no division by zero).
