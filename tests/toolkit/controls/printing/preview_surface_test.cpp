@@ -221,6 +221,13 @@ TEST(PreviewSurface, DraggingAPageLargerThanTheWindowScrollsWithTheMouse) {
     EXPECT_EQ(surface.horizontalScrollBar()->value(), 10);
     QTest::mouseRelease(surface.viewport(), Qt::LeftButton, {}, QPoint(90, 100));
     EXPECT_EQ(surface.viewport()->cursor().shape(), Qt::ArrowCursor);
+
+    // Outside the paged modes the arrows scroll by 20 pixels.
+    QTest::keyClick(&surface, Qt::Key_Down);
+    EXPECT_EQ(surface.verticalScrollBar()->value(), 170);
+    QTest::keyClick(&surface, Qt::Key_Left);
+    EXPECT_EQ(surface.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(surface.StartPage(), 0);
 }
 
 TEST(PagePicture, PlaysBackAtItsSizeInInchesOnAnyResolution) {

@@ -71,8 +71,12 @@ TEST(PrintPreviewForm, ShowsTheDocumentAndPagesThroughTheToolBar) {
     form.Item(QStringLiteral("_btnFirst"))->trigger();
     EXPECT_EQ(form.Surface()->StartPage(), 0);
 
-    // The page box takes digits and spaces; Enter commits a whole number.
+    // Entering the page box selects its text; it takes digits and spaces;
+    // Enter commits a whole number.
+    form.activateWindow();
     form.PageBox()->setFocus();
+    RunUntil([&] { return form.PageBox()->hasSelectedText(); });
+    EXPECT_EQ(form.PageBox()->selectedText(), QStringLiteral("1"));
     form.PageBox()->clear();
     QTest::keyClicks(form.PageBox(), QStringLiteral("x3a"));
     EXPECT_EQ(form.PageBox()->text(), QStringLiteral("3"));
