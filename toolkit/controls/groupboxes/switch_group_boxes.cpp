@@ -95,8 +95,7 @@ CheckGroupBox::CheckGroupBox(const QString& text, QWidget* parent) : CheckGroupB
 void RadioGroupPanel::RegisterRadios() {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (auto* box = qobject_cast<RadioGroupBox*>(child)) {
-            connect(box, &RadioGroupBox::CheckedChanged, this, [this](QObject* sender) { Exclude(sender); },
-                    Qt::UniqueConnection);
+            connect(box, &RadioGroupBox::CheckedChanged, this, [this](QObject* sender) { Exclude(sender); });
         } else if (auto* radio = qobject_cast<QRadioButton*>(child)) {
             connect(radio, &QAbstractButton::toggled, this, [this, radio] { Exclude(radio); });
         }
