@@ -119,6 +119,15 @@ RoundedForm::RoundedForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 
 void RoundedForm::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    ApplyMask();
+}
+
+void RoundedForm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    ApplyMask();
+}
+
+void RoundedForm::ApplyMask() {
     GraphicsPath path;
     GlassDrawing::AddRoundedRectangle(Rectangle(0, 0, width(), height()), path, CornerDiameter);
     setMask(QRegion(path.qpath().toFillPolygon().toPolygon()));

@@ -79,6 +79,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void ApplyMask();
 };
 
 class ClientLayoutContainer : public FixedRectLayoutContainer {
