@@ -49,7 +49,11 @@ QImage MirrorControl::MakeReflection(const QImage& picture, double strength) {
 }
 
 void MirrorControl::Regrab() {
-    if (!target_ || width() <= 0 || height() <= 0) {
+    if (grabbing_)
+        return;
+    // Grabbing a target not on screen yet would first deliver the window's
+    // pending resize events, this control's among them, from inside them.
+    if (!target_ || !target_->isVisible() || width() <= 0 || height() <= 0) {
         reflection_ = QImage();
         return;
     }
