@@ -7,7 +7,18 @@ namespace karvolin::windows::forms {
 
 gGlowGroupBox::gGlowGroupBox(QWidget* parent) : QWidget(parent) { decorator_.SetContainer(this); }
 
-gGlowBox::gGlowBox(QWidget* parent) : gGlowGroupBox(parent) { SetGlowOnFocus(true); }
+gGlowBox::gGlowBox(QWidget* parent) : gGlowGroupBox(parent) {
+    SetGlowOnFocus(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize gGlowBox::sizeHint() const {
+    const QWidget* child = FirstChild();
+    if (!child)
+        return {7, 7};
+    const QSize own = child->testAttribute(Qt::WA_Resized) ? child->size() : child->sizeHint();
+    return own + QSize(7, 7);
+}
 
 QWidget* gGlowBox::FirstChild() const {
     const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -33,6 +44,7 @@ bool gGlowBox::eventFilter(QObject* watched, QEvent* e) {
 void gGlowBox::Wrap(QWidget* child) {
     wrapped_ = child->size() + QSize(7, 7);
     resize(wrapped_);
+    updateGeometry();
     child->move(4, 4);
     update();
 }

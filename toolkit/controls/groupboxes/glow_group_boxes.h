@@ -29,6 +29,8 @@ class gGlowBox : public gGlowGroupBox {
     Q_OBJECT
 public:
     explicit gGlowBox(QWidget* parent = nullptr);
+    // The child's wanted size plus the margins.
+    QSize sizeHint() const override;
 
 protected:
     void childEvent(QChildEvent* e) override;
