@@ -1,6 +1,7 @@
 #include "toolkit/controls/labels/link_controls.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -37,6 +38,14 @@ void TransparentLinkLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (click)
         OnLinkClicked();
+}
+
+void TransparentLinkLabel::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        OnLinkClicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
 }
 
 UrlLinkLabel::UrlLinkLabel(QWidget* parent)

@@ -27,6 +27,8 @@ protected:
     virtual void OnLinkClicked() { emit LinkClicked(); }
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // Enter or Space follows the link, as a click does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool pressed_ = false;

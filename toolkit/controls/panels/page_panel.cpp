@@ -3,9 +3,11 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/framework/trace_log.h"
+#include "toolkit/controls/services/synchronize_invoke.h"
 
 namespace karvolin::windows::forms {
 
@@ -105,11 +107,14 @@ void PagePanel::Register(PagePanelPage* page) {
 }
 
 void PagePanel::Unregister(QObject* object) {
-    const qsizetype at = pages_.indexOf(static_cast<PagePanelPage*>(object));
-    if (at < 0)
+    // A page being destroyed is no longer a page: compare as objects.
+    const auto it = std::find_if(pages_.begin(), pages_.end(),
+                                 [object](PagePanelPage* page) { return static_cast<QObject*>(page) == object; });
+    if (it == pages_.end())
         return;
-    pages_.removeAt(at);
-    if (selected_ == object) {
+    const bool wasSelected = *it == selected_;
+    pages_.erase(it);
+    if (wasSelected) {
         selected_ = nullptr;
         if (!pages_.isEmpty())
             SetSelectedPage(pages_.first());
@@ -148,6 +153,12 @@ void PagePanel::CheckChild(QPointer<QWidget> child) {
 }
 
 void PagePanel::SetSelectedPage(PagePanelPage* page) {
+    // The pages and the selection belong to the UI thread: a change asked
+    // for elsewhere runs there, and the caller waits for it.
+    if (QThread::currentThread() != thread()) {
+        ControlSynchronizer(this).Invoke([this, page] { SetSelectedPage(page); });
+        return;
+    }
     if (page == selected_)
         return;
     if (page && !pages_.contains(page))
@@ -159,6 +170,10 @@ void PagePanel::SetSelectedPage(PagePanelPage* page) {
 int PagePanel::SelectedIndex() const { return selected_ ? int(pages_.indexOf(selected_)) : -1; }
 
 void PagePanel::SetSelectedIndex(int index) {
+    if (QThread::currentThread() != thread()) {
+        ControlSynchronizer(this).Invoke([this, index] { SetSelectedIndex(index); });
+        return;
+    }
     if (index == -1) {
         SetSelectedPage(nullptr);
         return;
@@ -195,7 +210,7 @@ void PagePanel::ShowSelectedPage() {
 
 void PagePanel::OnSelectedPageChanged() {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { OnSelectedPageChanged(); }, Qt::BlockingQueuedConnection);
+        ControlSynchronizer(this).Invoke([this] { OnSelectedPageChanged(); });
         return;
     }
     ShowSelectedPage();

@@ -127,6 +127,8 @@ TEST(UrlLinkLabel, AClickOpensOnlyWebAndMailAddresses) {
         QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(10, 10));
         EXPECT_EQ(clicked.count(), 1) << c.url;
         EXPECT_EQ(opened.size(), c.opened ? 1 : 0) << c.url;
+        QTest::keyClick(&label, Qt::Key_Return);
+        EXPECT_EQ(opened.size(), c.opened ? 2 : 0) << c.url;
     }
 }
 
