@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gallery/gallery_page.h"
+#include "toolkit/controls/labels/ellipsis_label.h"
 #include "toolkit/controls/labels/labels.h"
 #include "toolkit/controls/labels/link_controls.h"
 #include "toolkit/controls/labels/mirror_control.h"
@@ -81,6 +82,11 @@ private:
         grid->addWidget(fit, 2, 0, 1, 3);
         grid->addWidget(outline, 3, 0, 1, 3);
         grid->addWidget(wrapped, 4, 0, 1, 3);
+        auto* path = new EllipsisLabel(box);
+        path->setFixedWidth(250);
+        path->SetText(QStringLiteral("/home/user/campaigns/2027/spring/newsletter-profile.xml"));
+        path->SetAutoEllipsis(Qt::ElideMiddle);
+        grid->addWidget(path, 5, 0, 1, 3);
         return box;
     }
 

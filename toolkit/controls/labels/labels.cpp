@@ -159,9 +159,10 @@ void AutoHeightLabel::SetText(const QString& text) {
 }
 
 void AutoHeightLabel::FollowText() {
+    // A fixed height, so that a layout holding the label follows it too.
     const int h = heightForWidth(width());
-    if (h >= 0 && h != height())
-        resize(width(), h);
+    if (h >= 0 && (h != height() || minimumHeight() != h || maximumHeight() != h))
+        setFixedHeight(h);
 }
 
 void AutoHeightLabel::resizeEvent(QResizeEvent* e) {

@@ -11,6 +11,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/toolkit/controls/panels/widget_probe.h"
+#include "toolkit/controls/labels/ellipsis_label.h"
 #include "toolkit/controls/labels/labels.h"
 #include "toolkit/controls/labels/link_controls.h"
 #include "toolkit/controls/labels/mirror_control.h"
@@ -305,4 +306,27 @@ TEST(NewWindowWebBrowser, SubscribersReceiveEveryNewWindowRequest) {
     ASSERT_EQ(requested.size(), 2);
     EXPECT_EQ(requested.at(1), QUrl("https://example.org/"));
     EXPECT_TRUE(browser.toPlainText().contains("first"));
+}
+
+TEST(EllipsisLabel, ShortensToItsWidthAndKeepsTheFullTextAsToolTip) {
+    EllipsisLabel label;
+    label.resize(90, 20);
+    label.show();
+    const QString full = QStringLiteral("/home/user/campaigns/spring-newsletter.xml");
+    label.SetText(full);
+    EXPECT_FALSE(label.IsEllipsed());
+    QSignalSpy changed(&label, &EllipsisLabel::AutoEllipsisChanged);
+    label.SetAutoEllipsis(Qt::ElideMiddle);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(label.IsEllipsed());
+    EXPECT_EQ(label.FullText(), full);
+    EXPECT_EQ(label.toolTip(), full);
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.DisplayText()), 90);
+    EXPECT_TRUE(label.DisplayText().startsWith(QStringLiteral("/h")));
+    EXPECT_TRUE(label.DisplayText().endsWith(QStringLiteral("xml")));
+    // Wide enough again, the whole text shows.
+    label.resize(600, 20);
+    EXPECT_FALSE(label.IsEllipsed());
+    label.SetAutoEllipsis(Qt::ElideMiddle);
+    EXPECT_EQ(changed.count(), 1);
 }
