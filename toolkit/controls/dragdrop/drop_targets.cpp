@@ -2,15 +2,27 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QAbstractScrollArea>
 #include <QMimeData>
 
 #include "toolkit/controls/dragdrop/data_object.h"
 
 namespace karvolin::windows::forms {
 
+namespace {
+// A scroll area takes drops on its viewport.
+QWidget* ViewportOf(QWidget* control) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(control);
+    return area ? area->viewport() : nullptr;
+}
+}  // namespace
+
 DropTargetBase::~DropTargetBase() {
-    if (target_)
+    if (target_) {
         target_->removeEventFilter(this);
+        if (QWidget* viewport = ViewportOf(target_))
+            viewport->removeEventFilter(this);
+    }
 }
 
 void DropTargetBase::SetTarget(QWidget* control) {
@@ -18,6 +30,8 @@ void DropTargetBase::SetTarget(QWidget* control) {
         return;
     if (target_) {
         target_->removeEventFilter(this);
+        if (QWidget* viewport = ViewportOf(target_))
+            viewport->removeEventFilter(this);
         QObject::disconnect(destroyed_);
     }
     target_ = control;
@@ -25,6 +39,10 @@ void DropTargetBase::SetTarget(QWidget* control) {
         return;
     control->setAcceptDrops(true);
     control->installEventFilter(this);
+    if (QWidget* viewport = ViewportOf(control)) {
+        viewport->setAcceptDrops(true);
+        viewport->installEventFilter(this);
+    }
     destroyed_ = connect(control, &QObject::destroyed, this, [this] { target_ = nullptr; });
 }
 
@@ -32,7 +50,7 @@ void DropTargetBase::OnDragEnter(QDragEnterEvent*) {}
 void DropTargetBase::OnDragDrop(QDropEvent*) {}
 
 bool DropTargetBase::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != target_.data())
+    if (!target_ || (watched != target_.data() && watched != ViewportOf(target_)))
         return false;
     switch (event->type()) {
     case QEvent::DragEnter: {
