@@ -15,10 +15,15 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     const int shots = args.indexOf(QStringLiteral("--shots"));
     karvolin::gallery::GalleryWindow window;
+    // --page KEY opens on that page.
+    const int page = args.indexOf(QStringLiteral("--page"));
+    for (int i = 0; page >= 0 && page + 1 < args.size() && i < window.PageCount(); ++i)
+        if (window.PageKey(i) == args.at(page + 1))
+            window.ShowPage(i);
     window.show();
     if (shots >= 0) {
         if (shots + 1 >= args.size()) {
-            QTextStream(stderr) << "usage: karvolin-gallery [--shots DIR]\n";
+            QTextStream(stderr) << "usage: karvolin-gallery [--page KEY] [--shots DIR]\n";
             return 2;
         }
         return window.WriteShots(args.at(shots + 1)) ? 0 : 1;

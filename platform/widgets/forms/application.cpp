@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSessionManager>
 #include <map>
 #include <vector>
 
@@ -42,6 +43,10 @@ using karvolin::windows::UiThreadInvoker;
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     UiThreadInvoker::ResetQuitting();
     connect(this, &QCoreApplication::aboutToQuit, this, [] { UiThreadInvoker::BeginQuit(); });
+    connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
+        if (!CloseFormsForSessionEnd() && manager.allowsInteraction())
+            manager.cancel();
+    });
 }
 
 Application::~Application() { UiThreadInvoker::BeginQuit(); }
@@ -58,8 +63,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 bool Application::event(QEvent* e) {
     // quit() arrives as this event; a synchronous invoke must stop waiting
     // from here on, before the loop actually ends.
-    if (e->type() == QEvent::Quit)
+    if (e->type() == QEvent::Quit) {
         UiThreadInvoker::BeginQuit();
+        // The windows that quitting closes learn why.
+        Form::CloseReasonScope scope(CloseReason::ApplicationExitCall);
+        return QApplication::event(e);
+    }
     return QApplication::event(e);
 }
 
@@ -114,6 +123,20 @@ int Application::AddErrorObserver(std::function<void(std::exception_ptr)> observ
 void Application::RemoveErrorObserver(int token) {
     std::lock_guard<std::mutex> lock(HandlerMutex());
     Observers().erase(token);
+}
+
+bool Application::CloseFormsForSessionEnd() {
+    Form::CloseReasonScope scope(CloseReason::WindowsShutDown);
+    for (const QPointer<Form>& form : [] {
+             QList<QPointer<Form>> forms;
+             for (Form* f : Form::OpenForms())
+                 forms << f;
+             return forms;
+         }()) {
+        if (form && form->isVisible() && !form->Close())
+            return false;
+    }
+    return true;
 }
 
 void Application::RunWithMainForm(Form* form) {

@@ -38,6 +38,11 @@ public:
     // the form is the main window for that loop. Shows it when hidden.
     static void RunWithMainForm(Form* form);
 
+    // Closes every open form for the end of the session (their closing
+    // events carry WindowsShutDown); false when one refused, which cancels
+    // the session's end where the session manager allows it.
+    static bool CloseFormsForSessionEnd();
+
 protected:
     bool event(QEvent* e) override;
 };

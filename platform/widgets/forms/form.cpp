@@ -21,6 +21,8 @@ QList<Form*>& Registry() {
 
 const char kButtonResult[] = "pellumoDialogResult";
 
+CloseReason g_ambientReason = CloseReason::None;
+
 }  // namespace
 
 // Sees every key press once, before the receiving control, and lets the
@@ -318,6 +320,14 @@ void Form::Dispose(bool disposing) {
 
 QList<Form*> Form::OpenForms() { return Registry(); }
 
+Form::CloseReasonScope::CloseReasonScope(CloseReason reason) : previous_(g_ambientReason) {
+    g_ambientReason = reason;
+}
+
+Form::CloseReasonScope::~CloseReasonScope() { g_ambientReason = previous_; }
+
+CloseReason Form::AmbientCloseReason() { return g_ambientReason; }
+
 Form* Form::ActiveForm() {
     return FormOf(QApplication::activeWindow());
 }
@@ -447,7 +457,9 @@ void Form::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    const CloseReason reason = pendingReason_ == CloseReason::None ? CloseReason::UserClosing : pendingReason_;
+    CloseReason reason = pendingReason_ == CloseReason::None ? CloseReason::UserClosing : pendingReason_;
+    if (g_ambientReason != CloseReason::None)
+        reason = g_ambientReason;
     pendingReason_ = CloseReason::UserClosing;
     if (modal_ && dialogResult_ == DialogResult::None)
         dialogResult_ = DialogResult::Cancel;

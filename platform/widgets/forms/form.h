@@ -97,6 +97,21 @@ public:
 
     void setVisible(bool visible) override;
 
+    // While a scope lives, close events carry its reason instead of
+    // UserClosing: the application quitting or the session ending.
+    class CloseReasonScope {
+    public:
+        explicit CloseReasonScope(CloseReason reason);
+        ~CloseReasonScope();
+        CloseReasonScope(const CloseReasonScope&) = delete;
+        CloseReasonScope& operator=(const CloseReasonScope&) = delete;
+
+    private:
+        CloseReason previous_;
+    };
+    // The reason of the innermost live scope, or None.
+    static CloseReason AmbientCloseReason();
+
 signals:
     void HandleCreated();
     void Load();

@@ -10,6 +10,7 @@
 #include "foundation/viewmodel/message_service.h"
 #include "foundation/viewmodel/timer_factory.h"
 #include "foundation/viewmodel/ui_dispatch_service.h"
+#include "foundation/viewmodel/view_contracts.h"
 #include "foundation/viewmodel/view_model_manager.h"
 #include "foundation/widgets/dialogs/folder_dialogs.h"
 #include "toolkit/controls/services/application_host.h"
@@ -22,6 +23,7 @@
 #include "toolkit/controls/printing/print_preview_form.h"
 #include "toolkit/controls/views/view_binders.h"
 #include "toolkit/controls/views/view_window_factory.h"
+#include "toolkit/controls/utilities/clipboard_metafile_reader.h"
 
 namespace karvolin::windows::forms {
 
@@ -65,6 +67,7 @@ void ToolkitStartup::Startup(bool setApplication) {
         kw::ViewAdapters::AddFactory(std::make_shared<ViewAdapterFactory>());
 
         karvolin::framework::ObjectConversion::SetHook(&kw::BindingUtility::Normalize);
+        kw::ClipboardMetafile::SetReader(&ClipboardMetafileReader::Read);
     });
 }
 

@@ -5,7 +5,8 @@
 //   dialog factory, UI
 //   timer factory, message service, folder dialog; view-model manager: the
 //   form and control view binders and the window factory; the view-adapter
-//   factory; the value-unwrapping conversion hook.
+//   factory; the value-unwrapping conversion hook and the clipboard-metafile
+//   reader (which finds none: Linux clipboards carry no metafiles).
 // A start-up that does not go through the outside starter calls
 // Startup(true) before constructing its main window.
 
