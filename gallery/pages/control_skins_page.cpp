@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "gallery/gallery_page.h"
+#include "platform/widgets/forms/form.h"
 #include "toolkit/skinning/controls/control_skin_images.h"
 #include "toolkit/skinning/controls/skin_child_manager.h"
 
@@ -31,6 +32,7 @@ namespace karvolin::gallery {
 namespace {
 
 using namespace ::karvolin::windows::forms;
+using ::pellumo::platform::Form;
 
 QTreeWidget* Recipients(QWidget* parent, bool header) {
     auto* tree = new QTreeWidget(parent);
@@ -71,7 +73,11 @@ public:
         chooser_->addItems({QStringLiteral("Own look (not skinned)"), QStringLiteral("Luna blue"),
                             QStringLiteral("Obsidian black"), QStringLiteral("Silver"), QStringLiteral("Blue 2010")});
         top->addWidget(chooser_);
+        auto* open = new QPushButton(QStringLiteral("Open a form with this frame"), this);
+        open->setObjectName(QStringLiteral("openSkinnedForm"));
+        top->addWidget(open);
         top->addStretch(1);
+        connect(open, &QPushButton::clicked, this, [this] { OpenForm(); });
         outer->addLayout(top);
 
         panel_ = new QWidget(this);
@@ -92,6 +98,33 @@ public:
         manager_->SkinTabPageControls = false;
         manager_->ShowTabToolTips = true;
         ApplyControlSkin(*manager_, PaintControlSkinImages(static_cast<Office2007Style>(index - 1)));
+    }
+
+    // A form whose frame and controls the manager draws, in the chosen skin.
+    void OpenForm() {
+        const int index = std::max(1, chooser_->currentIndex());
+        auto* form = new Form;
+        form->setObjectName(QStringLiteral("skinnedChildForm"));
+        form->SetDeleteOnDispose(true);
+        form->SetText(QStringLiteral("Skinned by the child manager"));
+        auto* layout = new QVBoxLayout(form);
+        layout->addWidget(new QCheckBox(QStringLiteral("Check for duplicate recipients"), form));
+        auto* combo = new QComboBox(form);
+        combo->addItems({QStringLiteral("Through a relay"), QStringLiteral("Directly")});
+        layout->addWidget(combo);
+        auto* progress = new QProgressBar(form);
+        progress->setValue(40);
+        layout->addWidget(progress);
+        layout->addStretch(1);
+        auto* close = new QPushButton(QStringLiteral("Close"), form);
+        form->SetCancelButton(close);
+        layout->addWidget(close, 0, Qt::AlignRight);
+        form->resize(360, 220);
+        auto* manager = new SkinChildManager(form, form);
+        ApplyControlSkin(*manager, PaintControlSkinImages(static_cast<Office2007Style>(index - 1)));
+        manager->BuildFrame();
+        manager->Start();
+        form->Show();
     }
 
 private:
@@ -153,8 +186,9 @@ private:
         slider->setTickPosition(QSlider::TicksBelow);
         r->addWidget(slider, 1, 0, 1, 2);
         auto* hbar = new QScrollBar(Qt::Horizontal, bars);
-        hbar->setRange(0, 90);
-        hbar->setPageStep(10);
+        hbar->setRange(0, 60);
+        hbar->setPageStep(40);
+        hbar->setMinimumWidth(150);
         hbar->setValue(30);
         r->addWidget(hbar, 2, 0);
         auto* vbar = new QScrollBar(Qt::Vertical, bars);

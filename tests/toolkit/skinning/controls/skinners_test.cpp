@@ -452,3 +452,32 @@ TEST(StandAloneScrollBar, ThumbSpanAndNoSpuriousValueChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HotTrackWindow, FadesInOverWhatLiesBeneathAndOut) {
+    Host host;
+    host.window.setStyleSheet(QStringLiteral("background: rgb(0, 0, 255)"));
+    auto* glow = host.Put(new HotTrackWindow(Coded({Qt::red}, 20, 20)), QRect(10, 10, 40, 20));
+    QApplication::processEvents();
+    // Nothing of the bitmap before the pointer comes.
+    EXPECT_TRUE(Near(Shot(glow).pixelColor(20, 10), Qt::blue, 30));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(glow->mapToGlobal(QPoint(5, 5))));
+    QApplication::sendEvent(glow, &enter);
+    for (int i = 0; i < 14; ++i)
+        glow->Step();
+    EXPECT_EQ(glow->Fade(), 126);
+    const QColor half = Shot(glow).pixelColor(20, 10);
+    EXPECT_GT(half.red(), 90);
+    EXPECT_GT(half.blue(), 90);
+    for (int i = 0; i < 30; ++i)
+        glow->Step();
+    EXPECT_EQ(glow->Fade(), 255);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(glow, &leave);
+    for (int i = 0; i < 40; ++i)
+        glow->Step();
+    EXPECT_EQ(glow->Fade(), 0);
+}
+
+}  // namespace
