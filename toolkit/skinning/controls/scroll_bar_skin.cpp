@@ -309,8 +309,11 @@ ListViewSkin::ListViewSkin(QTreeView* view, SkinBitmap header, SkinBitmap hztrac
                            SkinBitmap hzthumb, SkinBitmap vttrack, SkinBitmap vtarrow, SkinBitmap vtthumb) {
     Require(view != nullptr, "A view is needed for its scroll bars");
     Require(hztrack && hzarrow && hzthumb && vttrack && vtarrow && vtthumb, "A scroll bar image of the view is missing");
+    const bool hasHeader = view->header() != nullptr && !view->isHeaderHidden();
+    // Checked before anything is hooked, so a failure leaves the view as it was.
+    Require(!hasHeader || header != nullptr, "The header bitmap is missing");
     bars_ = std::make_unique<SkinScrollBarWindow>(view, hztrack, hzarrow, hzthumb, vttrack, vtarrow, vtthumb);
-    if (view->header() != nullptr && !view->isHeaderHidden())
+    if (hasHeader)
         header_ = std::make_unique<ColumnHeaderPainter>(view->header(), std::move(header));
 }
 

@@ -212,6 +212,8 @@ void SkinChildManager::Add(ControlType kind, const QImage& thumb, const QImage& 
 
 void SkinChildManager::Add(ControlType kind, const QImage& track, const QImage& arrow, const QImage& thumb,
                            Qt::Orientation orientation) {
+    for (const QImage* image : {&track, &arrow, &thumb})
+        RequireImage(*image);
     const SkinBitmap k = ShareBitmap(track), a = ShareBitmap(arrow), t = ShareBitmap(thumb);
     for (QWidget* w : Matching(kind)) {
         auto* bar = qobject_cast<QScrollBar*>(w);
@@ -223,6 +225,8 @@ void SkinChildManager::Add(ControlType kind, const QImage& track, const QImage& 
 
 void SkinChildManager::Add(ControlType kind, const QImage& hzTrack, const QImage& hzArrow, const QImage& hzThumb,
                            const QImage& vtTrack, const QImage& vtArrow, const QImage& vtThumb) {
+    for (const QImage* image : {&hzTrack, &hzArrow, &hzThumb, &vtTrack, &vtArrow, &vtThumb})
+        RequireImage(*image);
     const SkinBitmap ht = ShareBitmap(hzTrack), ha = ShareBitmap(hzArrow), hb = ShareBitmap(hzThumb);
     const SkinBitmap vt = ShareBitmap(vtTrack), va = ShareBitmap(vtArrow), vb = ShareBitmap(vtThumb);
     for (QWidget* w : Matching(kind)) {
@@ -237,6 +241,8 @@ void SkinChildManager::Add(ControlType kind, const QImage& hzTrack, const QImage
 
 void SkinChildManager::Add(ControlType kind, const QImage& header, const QImage& hzTrack, const QImage& hzArrow,
                            const QImage& hzThumb, const QImage& vtTrack, const QImage& vtArrow, const QImage& vtThumb) {
+    for (const QImage* image : {&header, &hzTrack, &hzArrow, &hzThumb, &vtTrack, &vtArrow, &vtThumb})
+        RequireImage(*image);
     const SkinBitmap hd = ShareBitmap(header);
     const SkinBitmap ht = ShareBitmap(hzTrack), ha = ShareBitmap(hzArrow), hb = ShareBitmap(hzThumb);
     const SkinBitmap vt = ShareBitmap(vtTrack), va = ShareBitmap(vtArrow), vb = ShareBitmap(vtThumb);
@@ -351,7 +357,10 @@ void SkinChildManager::Start() {
         const int bottom = BottomBorder.height() / 2;
         frame->BorderSizeOverride = Size{LeftBorder.width() / 2, bottom};
         frame->CaptionHeightOverride = std::max(0, TopBorder.height() / 2 - bottom);
-        frame->ButtonPlacement = [this](HitTest code, Size window) {
+        frame->ButtonPlacement = [this, form](HitTest code, Size window) {
+            // Without a sizing frame only the close button answers.
+            if (code != HitTest::Close && !IsSizableStyle(form->GetFormBorderStyle()))
+                return Rectangle();
             const QRect r = code == HitTest::Close       ? CloseRect(window.Width)
                             : code == HitTest::MaxButton ? MaximizeRect(window.Width)
                                                          : MinimizeRect(window.Width);

@@ -30,6 +30,7 @@
 #include "toolkit/skinning/controls/scroll_bar_skin.h"
 #include "toolkit/skinning/controls/skin_child_manager.h"
 #include "toolkit/skinning/controls/tab_skin.h"
+#include "toolkit/skinning/frame/skinned_form_frame.h"
 
 using namespace karvolin::windows::forms;
 using namespace skin_test;
@@ -262,6 +263,48 @@ TEST(SkinChildManager, FrameFromTheBitmapsAndTheManagersMaximize) {
     m.Dispose();
     EXPECT_FALSE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form.contentsMargins(), QMargins());
+}
+
+TEST(SkinChildManager, AFixedFrameNeedsNoCaptionButtonsButClose) {
+    Form form;
+    form.SetFormBorderStyle(::pellumo::platform::FormBorderStyle::FixedSingle);
+    form.resize(300, 200);
+    form.show();
+    const ControlSkinImages images = PaintControlSkinImages(Office2007Style::Silver);
+    SkinChildManager m(&form);
+    m.TopBorder = images.TopBorder;
+    m.LeftBorder = images.LeftBorder;
+    m.RightBorder = images.RightBorder;
+    m.BottomBorder = images.BottomBorder;
+    m.BuildFrame();
+    EXPECT_THROW(m.Start(), std::invalid_argument);  // the close button is always drawn
+    m.CloseButton = images.CloseButton;
+    m.Start();
+    ASSERT_TRUE(m.Started());
+    SkinnedFormFrame* frame = form.findChild<SkinnedFormFrame*>();
+    ASSERT_NE(frame, nullptr);
+    const QPoint max = form.mapToGlobal(m.MaximizeRect(300).center());
+    const QPoint close = form.mapToGlobal(m.CloseRect(300).center());
+    EXPECT_NE(frame->HitTestAt({max.x(), max.y()}), std::optional<HitTest>(HitTest::MaxButton));
+    EXPECT_EQ(frame->HitTestAt({close.x(), close.y()}), std::optional<HitTest>(HitTest::Close));
+}
+
+TEST(SkinnerChecks, FailedConstructionLeavesTheControlAlone) {
+    QTreeWidget view;
+    const SkinBitmap image = ShareBitmap(Coded(Palette(3), 10, 17));
+    EXPECT_THROW(ListViewSkin(&view, image, image, image, image, image, nullptr, image), std::invalid_argument);
+    EXPECT_THROW(ListViewSkin(&view, nullptr, image, image, image, image, image, image), std::invalid_argument);
+    EXPECT_EQ(view.verticalScrollBar()->style(), QApplication::style());
+    EXPECT_EQ(view.header()->style(), QApplication::style());
+    QComboBox combo;
+    EXPECT_THROW(ComboBoxSkinWindow(&combo, nullptr), std::invalid_argument);
+    EXPECT_THROW(TabControlSkinWindow{SkinBitmap()}, std::invalid_argument);
+    EXPECT_THROW(SkinButtonPainter(nullptr), std::invalid_argument);
+    EXPECT_EQ(combo.style(), QApplication::style());
+    Window w;
+    SkinChildManager m(&w.root);
+    EXPECT_THROW(m.Add(ControlType::TreeView, Any(), Any(), Any(), Any(), Any(), QImage()), std::invalid_argument);
+    EXPECT_EQ(m.SkinnerOf(w.tree), nullptr);
 }
 
 }  // namespace
