@@ -94,6 +94,12 @@ SkinChildManager::SkinChildManager(QWidget* control, QObject* parent) : QObject(
             control_.clear();
             Dispose();
         });
+        // A form going away takes its frame along: nothing of it is restored.
+        if (auto* form = qobject_cast<Form*>(control))
+            connect(form, &Form::Disposed, this, [this] {
+                formGone_ = true;
+                Dispose();
+            });
     }
 }
 
@@ -434,7 +440,7 @@ void SkinChildManager::Dispose() {
     disposed_ = true;
     if (frameManager_) {
         SkinnedFormFrame* frame = frameManager_->FormFrame();
-        if (frame != nullptr && control_) {
+        if (frame != nullptr && control_ && !formGone_) {
             frame->MaximizeToggle = nullptr;
             frame->ButtonPlacement = nullptr;
             frame->Enabled = false;

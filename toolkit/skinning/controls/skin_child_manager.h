@@ -99,6 +99,7 @@ private:
     bool disposed_ = false;
     bool built_ = false;
     bool maximized_ = false;
+    bool formGone_ = false;
     QRect restore_;
     std::unique_ptr<SkinButtonPainter> buttons_;
     std::map<ControlType, std::map<QWidget*, std::unique_ptr<QObject>>> skinners_;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -263,6 +264,27 @@ TEST(SkinChildManager, FrameFromTheBitmapsAndTheManagersMaximize) {
     m.Dispose();
     EXPECT_FALSE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form.contentsMargins(), QMargins());
+}
+
+TEST(SkinChildManager, AFormGoingAwayTakesItsManagerAlong) {
+    for (bool disposeFirst : {false, true}) {
+        auto* form = new Form;
+        auto* box = new QCheckBox(QStringLiteral("Check"), form);
+        form->resize(300, 200);
+        form->show();
+        auto* m = new SkinChildManager(form, form);
+        AddAll(*m);
+        m->BuildFrame();
+        m->Start();
+        QPointer<SkinChildManager> watch(m);
+        if (disposeFirst) {
+            form->Dispose();
+            EXPECT_TRUE(m->IsDisposed());
+            EXPECT_EQ(box->style(), QApplication::style());
+        }
+        delete form;
+        EXPECT_TRUE(watch.isNull());
+    }
 }
 
 TEST(SkinChildManager, AFixedFrameNeedsNoCaptionButtonsButClose) {
