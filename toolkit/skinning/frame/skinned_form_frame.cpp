@@ -127,7 +127,7 @@ QMargins SkinnedFormFrame::FrameMargins() const {
     if (form_ == nullptr)
         return {};
     const Size b = EffectiveBorderSize();
-    const int caption = ShowCaption ? FormMetrics::GetCaptionHeight(*form_) : 0;
+    const int caption = ShowCaption ? CaptionHeight() : 0;
     const bool maximized = form_->WindowState() == FormWindowState::Maximized;
     return {b.Width, b.Height + caption, b.Width, maximized ? 0 : b.Height};
 }
@@ -167,9 +167,18 @@ void SkinnedFormFrame::LayoutButtons() {
     const Size s = FormMetrics::GetCaptionButtonSize(*form_);
     int x = form_->width() - b.Width - s.Width;
     for (CaptionButtonModel* button : buttons_) {
-        button->SetBounds({x, b.Height, s.Width, s.Height});
+        if (ButtonPlacement)
+            button->SetBounds(ButtonPlacement(button->Code(), Size::FromQSize(form_->size())));
+        else
+            button->SetBounds({x, b.Height, s.Width, s.Height});
         x -= s.Width;
     }
+}
+
+int SkinnedFormFrame::CaptionHeight() const {
+    if (CaptionHeightOverride)
+        return *CaptionHeightOverride;
+    return form_ != nullptr ? FormMetrics::GetCaptionHeight(*form_) : 0;
 }
 
 CaptionButtonModel* SkinnedFormFrame::ButtonWith(HitTest code) const {
@@ -203,7 +212,7 @@ FrameLayout SkinnedFormFrame::Layout() const {
         return l;
     l.screenBounds = FormMetrics::GetScreenBounds(*form_);
     l.border = EffectiveBorderSize();
-    l.captionHeight = FormMetrics::GetCaptionHeight(*form_);
+    l.captionHeight = CaptionHeight();
     l.showCaption = ShowCaption;
     l.showIcon = ShowIcon;
     l.hasIcon = FormMetrics::HasIcon(*form_);
@@ -242,7 +251,7 @@ bool SkinnedFormFrame::RedrawBuffer() {
     g.SetInterpolationMode(drawing::InterpolationMode::NearestNeighbor);
     SkinCaptionBar bar(&g, Rectangle(0, 0, size.width() + 2 * dx, size.height() + (maximized ? border.Height : 0)));
     bar.BorderSize = border;
-    bar.CaptionHeight = FormMetrics::GetCaptionHeight(*form_);
+    bar.CaptionHeight = CaptionHeight();
     bar.IsActive = active_;
     bar.ShowIcon = ShowCaption && ShowIcon && FormMetrics::HasIcon(*form_);
     bar.IconSize = SystemMetrics::SmallIconSize();
@@ -406,7 +415,7 @@ bool SkinnedFormFrame::MouseMove(QMouseEvent* e) {
         const Size b = EffectiveBorderSize();
         const int minW = std::max(form_->minimumWidth(), 2 * b.Width + int(buttons_.size() + 1) *
                                                                           FormMetrics::GetCaptionButtonSize(*form_).Width);
-        const int minH = std::max(form_->minimumHeight(), 2 * b.Height + FormMetrics::GetCaptionHeight(*form_));
+        const int minH = std::max(form_->minimumHeight(), 2 * b.Height + CaptionHeight());
         const int maxW = form_->maximumWidth(), maxH = form_->maximumHeight();
         if (dragEdges_ & Qt::LeftEdge)
             g.setLeft(std::clamp(g.left() + d.x(), g.right() + 1 - maxW, g.right() + 1 - minW));
@@ -546,6 +555,10 @@ void SkinnedFormFrame::Act(HitTest code) {
 }
 
 void SkinnedFormFrame::ToggleMaximized() {
+    if (MaximizeToggle) {
+        MaximizeToggle();
+        return;
+    }
     if (form_->WindowState() == FormWindowState::Maximized)
         Restore();
     else

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,12 @@ public:
     bool ShowCaptionButtons = true;
     // Replaces the border size the style gives.
     std::optional<Size> BorderSizeOverride;
+    // Replaces the caption height the style gives.
+    std::optional<int> CaptionHeightOverride;
+    // Places a caption button for a window size instead of the row at the right.
+    std::function<Rectangle(HitTest code, Size window)> ButtonPlacement;
+    // Runs instead of the frame's own maximize and restore.
+    std::function<void()> MaximizeToggle;
 
     // Redraws the whole frame when skinning is active.
     void UpdateFrame();
@@ -81,6 +88,7 @@ private:
     void RepaintFrame(bool now);
     QRegion FrameRegion() const;
     FrameLayout Layout() const;
+    int CaptionHeight() const;
 
     bool MouseMove(QMouseEvent* e);
     bool MousePress(QMouseEvent* e);
