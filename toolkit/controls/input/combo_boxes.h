@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "toolkit/controls/animation/frame_timers.h"
+#include "toolkit/controls/popups/popup.h"
 
 namespace karvolin::windows::forms {
 
-class Popup;
 
 // Qt's own drop-down lists nest inside open menus, so a plain combo box is
 // already safe there; the class keeps the name callers use.

@@ -106,7 +106,7 @@ void CueTextOverlay::SetControl(QWidget* control) {
     label_->setCursor(control->cursor());
     QPalette pal = label_->palette();
     pal.setColor(QPalette::Window, control->palette().color(QPalette::Base));
-    pal.setColor(QPalette::WindowText, control->palette().color(QPalette::PlaceholderText));
+    pal.setColor(QPalette::WindowText, control->palette().color(QPalette::Disabled, QPalette::Text));
     label_->setPalette(pal);
     PlaceLabel();
     label_->setVisible(ControlText().isEmpty() && !(hideOnFocus_ && control->hasFocus()));

@@ -41,6 +41,9 @@ void ZoomSlider::Layout() {
     const int y = (height() - minus.height()) / 2;
     minus_ = QRect(QPoint(2, y), minus.size());
     plus_ = QRect(QPoint(width() - plus.width() - 2, y), plus.size());
+    // The thumb keeps showing the value on the new track, rather than
+    // sitting at the centre until the value next changes.
+    thumb_.moveLeft(ThumbXFor(value_));
 }
 
 void ZoomSlider::resizeEvent(QResizeEvent* e) {

@@ -29,6 +29,10 @@ enum class PopupAnimations : int {
     SystemDefault = 2097152,
 };
 
+constexpr PopupAnimations operator|(PopupAnimations a, PopupAnimations b) {
+    return PopupAnimations(int(a) | int(b));
+}
+
 // The native window-animation flag set the animation step works in.
 enum class AnimationFlags : int {
     Roll = 0,

@@ -24,7 +24,7 @@ TEST(ZoomSlider, LayoutAndValueToThumb) {
     EXPECT_EQ(slider.size(), QSize(339, 150));
     EXPECT_EQ(slider.MinusRectangle(), QRect(2, 66, 18, 18));
     EXPECT_EQ(slider.PlusRectangle(), QRect(319, 66, 18, 18));
-    EXPECT_EQ(slider.ThumbRectangle(), QRect(164, 67, 11, 15));  // centred
+    EXPECT_EQ(slider.ThumbRectangle(), QRect(163, 67, 11, 15));  // at the value, 50
     EXPECT_EQ(slider.TrackLeft(), 17);
     EXPECT_EQ(slider.TrackRight(), 310);
     EXPECT_EQ(slider.SliderArea(), QRect(17, 0, 300, 150));
@@ -41,6 +41,15 @@ TEST(ZoomSlider, LayoutAndValueToThumb) {
     EXPECT_EQ(slider.ThumbXFor(100), 163);
     EXPECT_EQ(slider.ThumbXFor(250), 163 + 150 * 147 / 300);
     EXPECT_EQ(slider.ThumbXFor(50), 17 + 73);
+}
+
+TEST(ZoomSlider, AResizedThumbStillShowsTheValue) {
+    ZoomSlider slider;
+    slider.SetValue(75);
+    slider.resize(220, 26);
+    slider.show();
+    // Track 17..191 (174 wide, halves of 87): 75 sits half-way up the right half.
+    EXPECT_EQ(slider.ThumbRectangle(), QRect(17 + 87 + 25 * 87 / 50, 5, 11, 15));
 }
 
 TEST(ZoomSlider, SettingTheValueClampsAndTellsOnce) {
