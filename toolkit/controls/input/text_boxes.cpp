@@ -69,7 +69,10 @@ CueTextOverlay::CueTextOverlay(QObject* parent) : QObject(parent) {
 
 CueTextOverlay::~CueTextOverlay() {
     SetControl(nullptr);
-    delete label_.data();
+    if (label_) {
+        label_->removeEventFilter(this);
+        delete label_.data();
+    }
 }
 
 QString CueTextOverlay::CueText() const { return label_ ? label_->text() : QString(); }
