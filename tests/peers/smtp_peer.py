@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """An aiosmtpd server for the delivery tests: optional AUTH LOGIN, STARTTLS,
-SIZE limit and scripted RCPT refusals. Every accepted message is written to
+SIZE limit, scripted RCPT refusals and an optional pause before each DATA
+answer. Every accepted message is written to
 the output folder as NNNN.eml (the bytes received) with NNNN.json (envelope).
 Prints READY when it listens; ends on SIGTERM."""
 import argparse
@@ -17,9 +18,10 @@ from aiosmtpd.smtp import AuthResult, LoginPassword
 
 
 class Handler:
-    def __init__(self, out, refuse):
+    def __init__(self, out, refuse, data_delay):
         self.out = out
         self.refuse = set(refuse)
+        self.data_delay = data_delay
         self.count = 0
         self.lock = threading.Lock()
 
@@ -30,6 +32,8 @@ class Handler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if self.data_delay > 0:
+            await asyncio.sleep(self.data_delay)
         with self.lock:
             self.count += 1
             n = self.count
@@ -55,6 +59,7 @@ def main():
     p.add_argument("--key")
     p.add_argument("--size", type=int, default=33554432)
     p.add_argument("--refuse", action="append", default=[])
+    p.add_argument("--data-delay-ms", type=int, default=0)
     a = p.parse_args()
 
     kwargs = {"data_size_limit": a.size, "server_hostname": "peer.test"}
@@ -75,7 +80,7 @@ def main():
     else:
         kwargs["auth_require_tls"] = False
 
-    controller = Controller(Handler(a.out, a.refuse), hostname=a.host, port=a.port, **kwargs)
+    controller = Controller(Handler(a.out, a.refuse, a.data_delay_ms / 1000.0), hostname=a.host, port=a.port, **kwargs)
     controller.start()
     print("READY", flush=True)
     stop = threading.Event()

@@ -34,10 +34,13 @@ const std::string kPeer = PELLUMO_SOURCE_DIR "/tests/peers/smtp_peer.py";
 
 class RelayPeer {
 public:
-    RelayPeer() : port_(::pellumo::testing::freeTcpPort())
+    // Each message's answer waits dataDelayMs, so a run of a dozen lasts long
+    // enough for the test's Stop to land in its middle even on a busy machine.
+    explicit RelayPeer(int dataDelayMs = 0) : port_(::pellumo::testing::freeTcpPort())
     {
         process_ = std::make_unique<::pellumo::testing::ChildProcess>(std::vector<std::string>{
-            "/usr/bin/python3", kPeer, "--host", "127.0.0.1", "--port", std::to_string(port_), "--out", out_.path()});
+            "/usr/bin/python3", kPeer, "--host", "127.0.0.1", "--port", std::to_string(port_), "--out", out_.path(),
+            "--data-delay-ms", std::to_string(dataDelayMs)});
         ready_ = process_->waitForOutput("READY", std::chrono::seconds(20));
     }
     bool ready() const { return ready_; }
@@ -95,7 +98,7 @@ TEST_F(WholeRun, ImportStartPauseResumeStopAndStartAgain)
 {
     if (!::pellumo::testing::haveProgram("/usr/bin/python3"))
         GTEST_SKIP() << "no python3";
-    RelayPeer relay;
+    RelayPeer relay(100);
     ASSERT_TRUE(relay.ready());
 
     ClassSettings settings;
@@ -164,6 +167,7 @@ TEST_F(WholeRun, ImportStartPauseResumeStopAndStartAgain)
     vm->Run()->DrainUiQueue();
     const int sentFirst = RowsWithStatus(runtext::Sent());
     EXPECT_GT(sentFirst, 0);
+    ASSERT_LT(sentFirst, count) << "the run ended before Stop reached it";
 
     // Start again: the rows still ticked go out.
     form->tools.start->trigger();
