@@ -85,7 +85,7 @@ private:
         auto* path = new EllipsisLabel(box);
         path->setFixedWidth(250);
         path->SetText(QStringLiteral("/home/user/campaigns/2027/spring/newsletter-profile.xml"));
-        path->SetAutoEllipsis(Qt::ElideMiddle);
+        path->SetAutoEllipsis(EllipsisFormat::Middle);
         grid->addWidget(path, 5, 0, 1, 3);
         return box;
     }

@@ -1,12 +1,10 @@
 #include "toolkit/controls/labels/ellipsis_label.h"
 
-#include <QFontMetrics>
-
 namespace karvolin::windows::forms {
 
 EllipsisLabel::EllipsisLabel(QWidget* parent) : QLabel(parent) {}
 
-void EllipsisLabel::SetAutoEllipsis(Qt::TextElideMode mode) {
+void EllipsisLabel::SetAutoEllipsis(EllipsisFormat mode) {
     if (mode == mode_)
         return;
     mode_ = mode;
@@ -21,13 +19,12 @@ void EllipsisLabel::SetText(const QString& text) {
 }
 
 void EllipsisLabel::Apply() {
-    const int room = contentsRect().width();
-    setText(mode_ == Qt::ElideNone ? fullText_ : QFontMetrics(font()).elidedText(fullText_, mode_, std::max(0, room)));
+    setText(mode_ == EllipsisFormat::None ? fullText_ : Ellipsis::Compact(fullText_, this, mode_));
 }
 
 QSize EllipsisLabel::minimumSizeHint() const {
     // A shortened text asks for no width of its own: the label may shrink.
-    return mode_ == Qt::ElideNone ? QLabel::minimumSizeHint() : QSize(0, QLabel::minimumSizeHint().height());
+    return mode_ == EllipsisFormat::None ? QLabel::minimumSizeHint() : QSize(0, QLabel::minimumSizeHint().height());
 }
 
 void EllipsisLabel::resizeEvent(QResizeEvent* e) {

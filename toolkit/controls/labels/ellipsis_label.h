@@ -1,8 +1,8 @@
 // A label that shortens its text with "..." to its width and shows the full
-// text as its tool tip. The shortening is Qt's eliding by end, start or
-// middle: a small stand-in until the toolkit's own compaction (with path
-// and word modes) is available to labels.
+// text as its tool tip.
 #pragma once
+
+#include "toolkit/controls/input/ellipsis.h"
 
 #include <QLabel>
 
@@ -14,8 +14,8 @@ public:
     explicit EllipsisLabel(QWidget* parent = nullptr);
 
     // Define ellipsis format and alignment when text exceeds the width of the control.
-    Qt::TextElideMode AutoEllipsis() const { return mode_; }
-    void SetAutoEllipsis(Qt::TextElideMode mode);
+    EllipsisFormat AutoEllipsis() const { return mode_; }
+    void SetAutoEllipsis(EllipsisFormat mode);
     QString FullText() const { return fullText_; }
     void SetText(const QString& text);
     QString DisplayText() const { return text(); }
@@ -31,7 +31,7 @@ protected:
 private:
     void Apply();
     QString fullText_;
-    Qt::TextElideMode mode_ = Qt::ElideNone;
+    EllipsisFormat mode_ = EllipsisFormat::None;
 };
 
 }  // namespace karvolin::windows::forms

@@ -316,7 +316,7 @@ TEST(EllipsisLabel, ShortensToItsWidthAndKeepsTheFullTextAsToolTip) {
     label.SetText(full);
     EXPECT_FALSE(label.IsEllipsed());
     QSignalSpy changed(&label, &EllipsisLabel::AutoEllipsisChanged);
-    label.SetAutoEllipsis(Qt::ElideMiddle);
+    label.SetAutoEllipsis(EllipsisFormat::Middle);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(label.IsEllipsed());
     EXPECT_EQ(label.FullText(), full);
@@ -327,6 +327,6 @@ TEST(EllipsisLabel, ShortensToItsWidthAndKeepsTheFullTextAsToolTip) {
     // Wide enough again, the whole text shows.
     label.resize(600, 20);
     EXPECT_FALSE(label.IsEllipsed());
-    label.SetAutoEllipsis(Qt::ElideMiddle);
+    label.SetAutoEllipsis(EllipsisFormat::Middle);
     EXPECT_EQ(changed.count(), 1);
 }
