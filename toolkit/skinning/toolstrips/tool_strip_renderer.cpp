@@ -34,6 +34,17 @@ const QImage& ToolStripRenderer::CheckMarkImage() {
     return tick;
 }
 
+const QImage& ToolStripRenderer::IndeterminateMarkImage() {
+    static const QImage mark = [] {
+        QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.fillRect(QRect(5, 5, 6, 6), Qt::black);
+        return img;
+    }();
+    return mark;
+}
+
 std::vector<PointF> ToolStripRenderer::ArrowPoints(const Rectangle& r, ToolStripArrowDirection direction) {
     const int cx = r.X + r.Width / 2;
     const int cy = r.Y + r.Height / 2;

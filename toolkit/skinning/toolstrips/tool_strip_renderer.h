@@ -46,6 +46,8 @@ public:
     static QImage CreateDisabledImage(const QImage& image);
     // The tick image that a checked item without an image of its own shows.
     static const QImage& CheckMarkImage();
+    // The mark of an indeterminate item without an image of its own.
+    static const QImage& IndeterminateMarkImage();
 
 protected:
     virtual void Initialize(ToolStripInitArgs&) {}

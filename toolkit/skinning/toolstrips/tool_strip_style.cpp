@@ -429,7 +429,9 @@ bool ToolStripStyle::DrawMenuItem(const QStyleOption* opt, QPainter* p, const QW
             ToolStripItemImageRenderEventArgs e(g, info, item);
             // An item without an image shows the tick; with one, its image
             // on the check background.
-            e.Image = item.Image.isNull() ? ToolStripRenderer::CheckMarkImage() : QImage();
+            e.Image = !item.Image.isNull()                          ? QImage()
+                      : item.CheckState == CheckState::Indeterminate ? ToolStripRenderer::IndeterminateMarkImage()
+                                                                     : ToolStripRenderer::CheckMarkImage();
             renderer->DrawItemCheck(e);
         });
     }

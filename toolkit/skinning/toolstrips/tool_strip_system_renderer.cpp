@@ -127,7 +127,8 @@ void ToolStripSystemRenderer::OnRenderItemCheck(ToolStripItemImageRenderEventArg
     const Rectangle r = e.ImageRectangle.Inflated(1, 1);
     if (r.HasNoArea())
         return;
-    if (!e.Image.isNull() && e.Image.cacheKey() != CheckMarkImage().cacheKey()) {
+    if (!e.Image.isNull() && e.Image.cacheKey() != CheckMarkImage().cacheKey() &&
+        e.Image.cacheKey() != IndeterminateMarkImage().cacheKey()) {
         // An item with an image of its own: a sunken frame around it.
         QStyleOptionFrame o;
         Init(o, e.Strip, r, QStyle::State_Enabled | QStyle::State_Sunken);
