@@ -468,3 +468,21 @@ TEST(ToolStripItems, PropertiesAreReadAndWrittenThroughTheMetaObject) {
     progress.setProperty("value", 4);
     EXPECT_EQ(progress.Value(), 4);
 }
+
+TEST_F(StripStyleTest, TheRenderersTextColourReachesTheItemsOfItsStrip) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new MenuStrip(&window);
+    bar->SetRenderer(std::make_shared<GradientToolStripRenderer>());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    bar->setFont(font);
+    layout->addWidget(bar);
+    QMenu* menu = bar->addMenu(QStringLiteral("\u2588\u2588"));
+    window.show();
+    Settle();
+    EXPECT_EQ(bar->height(), 32);
+    const QImage img = bar->grab().toImage();
+    const QRect item = bar->actionGeometry(menu->menuAction());
+    EXPECT_TRUE(Contains(img, item, QColor(Qt::white))) << img.pixelColor(item.center()).name().toStdString();
+}
