@@ -445,6 +445,8 @@ bool ToolStripStyle::DrawMenuItem(const QStyleOption* opt, QPainter* p, const QW
         ToolStripItemTextRenderEventArgs e(g, info, item);
         e.TextFormat = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine |
                        (item.RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+        if (!styleHint(SH_UnderlineShortcut, opt, menu))
+            e.TextFormat |= Qt::TextHideMnemonic;
         renderer->DrawItemText(e);
     });
     if (!shortcut.isEmpty()) {

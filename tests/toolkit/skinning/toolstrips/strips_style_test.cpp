@@ -486,3 +486,28 @@ TEST_F(StripStyleTest, TheRenderersTextColourReachesTheItemsOfItsStrip) {
     const QRect item = bar->actionGeometry(menu->menuAction());
     EXPECT_TRUE(Contains(img, item, QColor(Qt::white))) << img.pixelColor(item.center()).name().toStdString();
 }
+
+TEST_F(StripStyleTest, GlassContextMenuPaintsItsRoundedFaceAndItsItemsOnly) {
+    GlassContextMenuStrip menu;
+    QAction* first = menu.addAction(QStringLiteral("First item"));
+    menu.addAction(QStringLiteral("Second item"));
+    menu.popup(QPoint(50, 50));
+    Settle();
+    menu.setActiveAction(first);
+    Settle();
+    const QImage img = menu.grab().toImage();
+    const QRect selected = menu.actionGeometry(first);
+    const QRect other = menu.actionGeometry(menu.actions().at(1));
+    // No rectangular face or frame of a renderer: the corner stays clear.
+    EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(img.pixelColor(0, img.height() / 2), QColor(134, 134, 134));
+    EXPECT_EQ(img.pixelColor(img.width() - 4, other.center().y()), QColor(250, 250, 250));
+    // The items are painted: the golden glass of the selected one, the texts.
+    const QColor glass = img.pixelColor(selected.right() - 6, selected.center().y());
+    EXPECT_GT(glass.red(), 240);
+    EXPECT_LT(glass.blue(), 200);
+    EXPECT_TRUE(Contains(img, other.adjusted(ToolStripStyle::kMenuTextLeft, 0, 0, 0), QColor(Qt::black)) ||
+                Contains(img, other.adjusted(ToolStripStyle::kMenuTextLeft, 0, 0, 0),
+                         QApplication::palette().color(QPalette::WindowText)));
+    menu.hide();
+}
