@@ -36,6 +36,23 @@ void Step(QPainter* p, const QPoint& origin, const std::function<void(Graphics&)
     p->restore();
 }
 
+// The strip's face and then its frame, each its own step; a clip keeps
+// both inside one part of the strip (an item of a menu bar).
+void FaceAndFrame(QPainter* p, const ToolStripInfo& info, ToolStripRenderer& renderer, const QRect& clip = {}) {
+    Step(p, {}, [&](Graphics& g) {
+        if (!clip.isNull())
+            g.painter().setClipRect(clip, Qt::IntersectClip);
+        ToolStripRenderEventArgs e(g, info);
+        renderer.DrawToolStripBackground(e);
+    });
+    Step(p, {}, [&](Graphics& g) {
+        if (!clip.isNull())
+            g.painter().setClipRect(clip, Qt::IntersectClip);
+        ToolStripRenderEventArgs e(g, info);
+        renderer.DrawToolStripBorder(e);
+    });
+}
+
 bool IsStripWidget(const QWidget* w) {
     return qobject_cast<const QMenu*>(w) || qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w) ||
            qobject_cast<const QStatusBar*>(w);
@@ -265,24 +282,13 @@ void ToolStripStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt,
         break;
     case PE_PanelToolBar:
         if (info.Kind == ToolStripKind::ToolStrip) {
-            Step(p, {}, [&](Graphics& g) {
-                ToolStripRenderEventArgs e(g, info);
-                renderer->DrawToolStripBackground(e);
-                renderer->DrawToolStripBorder(e);
-            });
+            FaceAndFrame(p, info, *renderer);
             return;
         }
         break;
     case PE_PanelStatusBar:
         if (info.Kind == ToolStripKind::StatusStrip) {
-            Step(p, {}, [&](Graphics& g) {
-                ToolStripRenderEventArgs e(g, info);
-                renderer->DrawToolStripBackground(e);
-            });
-            Step(p, {}, [&](Graphics& g) {
-                ToolStripRenderEventArgs e(g, info);
-                renderer->DrawToolStripBorder(e);
-            });
+            FaceAndFrame(p, info, *renderer);
             return;
         }
         break;
@@ -478,13 +484,7 @@ bool ToolStripStyle::DrawMenuBarItem(const QStyleOption* opt, QPainter* p, const
     const auto renderer = ToolStripManager::RendererFor(bar);
     // The strip's face under the item (or the empty area), as one piece
     // with the rest of the bar.
-    Step(p, {}, [&](Graphics& g) {
-        if (!emptyArea)
-            g.painter().setClipRect(opt->rect, Qt::IntersectClip);
-        ToolStripRenderEventArgs e(g, info);
-        renderer->DrawToolStripBackground(e);
-        renderer->DrawToolStripBorder(e);
-    });
+    FaceAndFrame(p, info, *renderer, emptyArea ? QRect() : opt->rect);
     if (emptyArea)
         return true;
     const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
