@@ -127,18 +127,14 @@ void SendingRun::startNewRun()
     snapshot->settings = host_.CurrentSettings();
     snapshot->recipients = host_.RunRecipients();
 
-    int checked = 0;
-    host_.BeginUpdateBatch();
-    for (const CheckedRow& row : host_.CheckedRows()) {
-        host_.UpdateRow(row.Key, RowUpdate{0, runtext::Queued(), std::nullopt, std::nullopt});
-        ++checked;
-    }
-    host_.EndUpdateBatch();
-    int stored = 0;
+    // The rows the run will walk show it: the checked rows as stored.
+    std::vector<RowKey> queued;
     for (const RunRecipient& r : snapshot->recipients)
-        if (r.Checked) ++stored;
+        if (r.Checked) queued.push_back(r.Key);
+    host_.SetRowsStatus(queued, 0, runtext::Queued());
+    const int stored = int(queued.size());
     remainingCount_ = stored;
-    if (checked == 0 || stored == 0) {
+    if (stored == 0) {
         host_.AppendLog(runtext::NothingCheckedLog());
         host_.SetStatusMessage(runtext::NothingChecked());
         if (sendState_ != PlayState::Stop) {
@@ -493,11 +489,7 @@ void SendingRun::workerEnded()
 
 void SendingRun::relabelCheckedRows(const QString* onlyStatus, const QString& to)
 {
-    host_.BeginUpdateBatch();
-    for (const CheckedRow& row : host_.CheckedRows())
-        if (onlyStatus == nullptr || row.Status == *onlyStatus)
-            host_.UpdateRow(row.Key, RowUpdate{std::nullopt, to, std::nullopt, std::nullopt});
-    host_.EndUpdateBatch();
+    host_.RelabelCheckedRows(onlyStatus, to);
 }
 
 void SendingRun::resetAfterStop()

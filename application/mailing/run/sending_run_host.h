@@ -83,6 +83,25 @@ public:
     // Row and log changes between these two reach the views as one batch.
     virtual void BeginUpdateBatch() {}
     virtual void EndUpdateBatch() {}
+    // One image and status text for every row of `keys` (rows gone are
+    // skipped), as one batch.
+    virtual void SetRowsStatus(const std::vector<RowKey>& keys, int image, const QString& status)
+    {
+        BeginUpdateBatch();
+        for (RowKey key : keys)
+            UpdateRow(key, RowUpdate{image, status, std::nullopt, std::nullopt});
+        EndUpdateBatch();
+    }
+    // Every checked row whose status is `onlyStatus` (any, when null) gets
+    // the status `to`, as one batch.
+    virtual void RelabelCheckedRows(const QString* onlyStatus, const QString& to)
+    {
+        BeginUpdateBatch();
+        for (const CheckedRow& row : CheckedRows())
+            if (onlyStatus == nullptr || row.Status == *onlyStatus)
+                UpdateRow(row.Key, RowUpdate{std::nullopt, to, std::nullopt, std::nullopt});
+        EndUpdateBatch();
+    }
 
     // Window operations.
     virtual void SetSendingState(bool sending) = 0;

@@ -188,6 +188,31 @@ void MailingRunHost::EndUpdateBatch()
         w->EndUpdateBatch();
 }
 
+void MailingRunHost::SetRowsStatus(const std::vector<RowKey>& keys, int image, const QString& status)
+{
+    IMailingWindow* w = vm_.Window();
+    if (!w)
+        return;
+    std::vector<int> rows;
+    rows.reserve(keys.size());
+    for (RowKey key : keys)
+        if (const int row = vm_.rowKeys_.RowOf(key); row >= 0)
+            rows.push_back(row);
+    w->BeginUpdateBatch();
+    w->Recipients().SetRowsStatus(rows, image, status);
+    w->EndUpdateBatch();
+}
+
+void MailingRunHost::RelabelCheckedRows(const QString* onlyStatus, const QString& to)
+{
+    IMailingWindow* w = vm_.Window();
+    if (!w)
+        return;
+    w->BeginUpdateBatch();
+    w->Recipients().RelabelTickedRows(onlyStatus, to);
+    w->EndUpdateBatch();
+}
+
 bool MailingRunHost::AnyRecipientSelected() const
 {
     IMailingWindow* w = vm_.Window();

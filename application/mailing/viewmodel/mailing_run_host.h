@@ -36,6 +36,8 @@ public:
     bool AnyRecipientSelected() const override;
     void BeginUpdateBatch() override;
     void EndUpdateBatch() override;
+    void SetRowsStatus(const std::vector<RowKey>& keys, int image, const QString& status) override;
+    void RelabelCheckedRows(const QString* onlyStatus, const QString& to) override;
     void SetSendingState(bool sending) override;
     void UpdateCounters() override;
     void UncheckDuplicateRecipients() override;
