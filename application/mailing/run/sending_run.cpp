@@ -64,6 +64,8 @@ void SendingRun::CommandStart()
 {
     // What was told before the command counts for it (rows, answers).
     queue_->Drain();
+    // The Start before this one is still writing the profile.
+    if (starting_) return;
     // Resume only a run that is still going and whose worker can go on; a
     // paused run that was stopped, or a pause during the retry wait, leaves
     // nothing to resume: Start then begins a new run.
@@ -113,19 +115,43 @@ void SendingRun::startNewRun()
     }
     host_.ReloadSettings();
     host_.UncheckDuplicateRecipients();
-    if (!host_.SaveProfile()) {
-        // Nothing runs; a retry wait that led here is over.
-        if (runActive_ || sendState_ != PlayState::Stop) {
-            runActive_ = false;
-            host_.SetSendingState(false);
-            sendState_ = PlayState::Stop;
-            host_.SetSendState(sendState_);
-        }
+    // The file may be written on another thread; the run begins once it
+    // has been, from the recipients as stored.
+    starting_ = true;
+    startCancelled_ = false;
+    if (!host_.BeginSaveProfile([this](SavedRecipients stored) { continueStart(std::move(stored)); })) {
+        starting_ = false;
+        notStarted();
+    }
+}
+
+void SendingRun::notStarted()
+{
+    // Nothing runs; a retry wait that led here is over.
+    if (runActive_ || sendState_ != PlayState::Stop) {
+        runActive_ = false;
+        host_.SetSendingState(false);
+        sendState_ = PlayState::Stop;
+        host_.SetSendState(sendState_);
+    }
+}
+
+void SendingRun::continueStart(SavedRecipients recipients)
+{
+    starting_ = false;
+    if (!recipients) {
+        notStarted();
+        return;
+    }
+    // A stop asked for while the profile was written: the save stands,
+    // nothing is sent.
+    if (startCancelled_) {
+        notStarted();
         return;
     }
     auto snapshot = std::make_shared<Snapshot>();
     snapshot->settings = host_.CurrentSettings();
-    snapshot->recipients = host_.RunRecipients();
+    snapshot->recipients = std::move(*recipients);
 
     // The rows the run will walk show it: the checked rows as stored.
     std::vector<RowKey> queued;
@@ -212,6 +238,7 @@ void SendingRun::ClearPause()
 
 void SendingRun::CommandStop()
 {
+    if (starting_) startCancelled_ = true;
     {
         std::lock_guard<std::mutex> lock(handoverMutex_);
         stopRequested_ = true;

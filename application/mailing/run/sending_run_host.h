@@ -28,6 +28,9 @@ struct RunRecipient {
     RecipientFields Fields;
 };
 
+// The recipients of a profile as stored for a run; none when it was not saved.
+using SavedRecipients = std::optional<std::vector<RunRecipient>>;
+
 // A checked row's current state, for relabelling queued rows.
 struct CheckedRow {
     RowKey Key = 0;
@@ -75,6 +78,19 @@ public:
     virtual bool SaveProfile() = 0;
     // The recipients of the stored profile, in list order.
     virtual std::vector<RunRecipient> RunRecipients() const = 0;
+    // Start's save: stores the window into the profile now (what the run
+    // sends and what the file holds) and writes it, here or on another
+    // thread. False when nothing was begun (no file chosen, settings not
+    // usable); `done` is then never called. Otherwise `done` runs once on
+    // the UI thread, after any failure was reported: with the stored
+    // recipients, or with none when the file was not saved.
+    virtual bool BeginSaveProfile(std::function<void(SavedRecipients)> done)
+    {
+        if (!SaveProfile())
+            return false;
+        done(RunRecipients());
+        return true;
+    }
     virtual std::vector<CheckedRow> CheckedRows() const = 0;
     // Changes a row found by key; false (and nothing done) when it is gone.
     virtual bool UpdateRow(RowKey key, const RowUpdate& update) = 0;

@@ -31,6 +31,7 @@ public:
     ClassSettings CurrentSettings() const override;
     bool SaveProfile() override;
     std::vector<RunRecipient> RunRecipients() const override;
+    bool BeginSaveProfile(std::function<void(SavedRecipients)> done) override;
     std::vector<CheckedRow> CheckedRows() const override;
     bool UpdateRow(RowKey key, const RowUpdate& update) override;
     bool AnyRecipientSelected() const override;
