@@ -5,6 +5,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <numeric>
@@ -236,10 +237,53 @@ void RecipientTable::setText(int row, int column, const QString& value)
     setTexts(row, texts, 1u << column);
 }
 
+void RecipientTable::setColumn(int row, int column, QByteArrayView text)
+{
+    // The other columns' bytes, length prefixes included, are moved as
+    // they are: one pass over the old entry instead of one per column.
+    Row& r = rows_[size_t(row)];
+    const uint64_t old = r.entry();
+    const char* start = entryBytes(old);
+    const char* p = start;
+    const char* columnStart = nullptr;
+    const char* columnEnd = nullptr;
+    for (int c = 0; c < RecipientColumnCount; ++c) {
+        if (c == column)
+            columnStart = p;
+        size_t len;
+        p = getVarint(p, len);
+        p += len;
+        if (c == column)
+            columnEnd = p;
+    }
+    const size_t oldSize = size_t(p - start);
+    const size_t head = size_t(columnStart - start);
+    const size_t tail = size_t(p - columnEnd);
+    const size_t textSize = size_t(text.size());
+    char* out = nullptr;
+    const uint64_t fresh = placeEntry(head + varintSize(textSize) + textSize + tail, &out);
+    // Written from the old entry, which stays where it is until retired.
+    start = entryBytes(old);
+    std::memcpy(out, start, head);
+    out = putVarint(out + head, textSize);
+    if (textSize)
+        std::memcpy(out, text.data(), textSize);
+    std::memcpy(out + textSize, start + head + size_t(columnEnd - columnStart), tail);
+    rows_[size_t(row)].setEntry(fresh);
+    liveBytes_ -= oldSize;
+    garbageBytes_ += oldSize;
+    compactIfWorthIt();
+}
+
 void RecipientTable::setTexts(int row, const RecipientTextsUtf8& texts, unsigned columnMask)
 {
     if (columnMask == 0)
         return;
+    if ((columnMask & (columnMask - 1)) == 0 && columnMask < (1u << RecipientColumnCount)) {
+        const int column = std::countr_zero(columnMask);
+        setColumn(row, column, texts[size_t(column)]);
+        return;
+    }
     Row& r = rows_[size_t(row)];
     RecipientTextsUtf8 merged;
     for (int c = 0; c < RecipientColumnCount; ++c)

@@ -124,6 +124,7 @@ private:
     const char* entryBytes(uint64_t entry) const;
     size_t entrySize(uint64_t entry) const;
     void retire(uint64_t entry);
+    void setColumn(int row, int column, QByteArrayView text);
     void compactIfWorthIt();
 
     void reindex(size_t from = 0);
