@@ -12,7 +12,9 @@
 //     nothing drawn (the peer) right after it: the ratio of their times, the
 //     time per 1,000 recipients (linear: the same at every size), and the
 //     longest event-loop stall while the window's run goes (a 1 ms timer
-//     measures the gaps). Three rounds: min, median and max.
+//     measures the gaps), apart from the Start command's own longest stall
+//     until the window shows the sending state. Three rounds: min, median
+//     and max.
 #include "application/windows/main/main_form.h"
 
 #include "bench/run/headless_run.h"
