@@ -12,7 +12,9 @@
 //     nothing drawn (the peer) right after it: the ratio of their times, the
 //     time per 1,000 recipients (linear: the same at every size), and the
 //     longest event-loop stall while the window's run goes (a 1 ms timer
-//     measures the gaps). Three rounds: min, median and max.
+//     measures the gaps), apart from the Start command's own longest stall
+//     until the window shows the sending state. Three rounds: min, median
+//     and max.
 #include "application/windows/main/main_form.h"
 
 #include "bench/run/headless_run.h"
@@ -245,9 +247,16 @@ int main(int argc, char** argv)
     double longestAt = 0;  // ms into the run
     double startMs = 0;
     QElapsedTimer runClock;
+    // Start writes the profile on another thread and goes on in a later
+    // turn: its stalls are those until the window shows the sending state.
+    bool inStart = false;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (ms(gap) > longest) {
-            longest = ms(gap);
+        const double g = ms(gap);
+        if (inStart) {
+            startMs = std::max(startMs, g);
+            inStart = !vm->isSending();
+        } else if (g > longest) {
+            longest = g;
             longestAt = ms(runClock);
         }
         gap.restart();
@@ -272,14 +281,15 @@ int main(int argc, char** argv)
         // The log page is in view, as a user watching the run has it.
         form->tabPages->setCurrentWidget(form->lvLog);
         QApplication::processEvents();
-        runClock.start();
-        // The Start command itself (it saves the profile, marks every row
-        // queued) is timed on its own; the stalls are those of the run after it.
-        form->menus.start->trigger();
-        startMs = ms(runClock);
+        // The Start command's own stalls (it stores and saves the profile,
+        // marks every row queued) are told apart from those of the run.
         longest = 0;
+        inStart = true;
+        runClock.start();
         gap.start();
         ticker.start();
+        form->menus.start->trigger();
+        startMs = ms(runClock);
         QElapsedTimer limit;
         limit.start();
         while ((vm->isSending() || vm->IsRunSending() || vm->deliveryClient()->IsBusy()) && limit.elapsed() < 1800000)
@@ -328,11 +338,13 @@ int main(int argc, char** argv)
         const auto a = spread(window), b = spread(ratio), c = spread(per1000), d = spread(stall), e = spread(start);
         std::printf("    %6d recipients: window %.0f / %.0f / %.0f ms; ratio to nothing drawn %.2f / %.2f / %.2f; "
                     "%.0f / %.0f / %.0f ms per 1,000; longest stall after Start %.1f / %.1f / %.1f ms; the Start "
-                    "command %.0f / %.0f / %.0f ms\n",
+                    "command's own stall %.1f / %.1f / %.1f ms\n",
                     recipients, a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2], d[0], d[1], d[2], e[0], e[1],
                     e[2]);
     }
     std::printf("  peak memory at the end: %ld MB\n", peakRssMb());
+    // Unsaved rows would make the window ask before it lets the quit through.
+    vm->SetIsModified(false);
     QTimer::singleShot(300, &app, &QCoreApplication::quit);
     app.exec();
     vm->SetIsModified(false);

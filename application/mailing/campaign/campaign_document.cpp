@@ -12,6 +12,7 @@
 #include <QDir>
 
 #include <climits>
+#include <thread>
 
 namespace karvolin::pellumo {
 
@@ -45,19 +46,33 @@ void call(const std::function<void(const QString&)>& f, const QString& text)
 
 }  // namespace
 
+struct CampaignDocument::PendingSave {
+    quint64 id = 0;
+    QString path;
+    quint64 serial = 0;
+    ProfileFile::SaveResult result;
+    std::function<void(bool)> done;
+    std::thread writer;
+};
+
 CampaignDocument::CampaignDocument(IMainFormOperations& window, Hooks hooks, QString settingsPath, QString keyFolder)
     : window_(window),
       hooks_(std::move(hooks)),
       settingsPath_(settingsPath.isEmpty() ? SettingsFile::DefaultPath() : std::move(settingsPath)),
       protection_(std::move(keyFolder)),
-      autoSaveTimer_(karvolin::windows::TimerFactory::UITimer())
+      autoSaveTimer_(karvolin::windows::TimerFactory::UITimer()),
+      postTarget_(std::make_unique<QObject>())
 {
     title_.SetTitleSink([this](const QString& t) { window_.SetWindowTitle(t); });
     if (autoSaveTimer_)
         QObject::connect(autoSaveTimer_.get(), &framework::ITimer::Tick, [this] { AutoSaveProfile(); });
 }
 
-CampaignDocument::~CampaignDocument() = default;
+CampaignDocument::~CampaignDocument()
+{
+    // The file is written before the profile it is written from goes.
+    AbandonPendingSave();
+}
 
 void CampaignDocument::ShowError(const QString& text, const QString& caption)
 {
@@ -74,6 +89,7 @@ void CampaignDocument::EnsureProfile()
 
 void CampaignDocument::NewProfile()
 {
+    FinishPendingSave();
     if (importing_ || !ConfirmDiscardChanges())
         return;
     if (hooks_.SetMessageFields)
@@ -88,6 +104,7 @@ std::optional<Profile> CampaignDocument::LoadForOpen(const QString& path)
 {
     if (importing_)
         return std::nullopt;
+    FinishPendingSave();
     ProfileFile::LoadResult loaded = ProfileFile::Load(path);
     if (!loaded.Ok())
         // Nothing changes: profile, lists and path stay as they were.
@@ -126,7 +143,7 @@ bool CampaignDocument::MergeProfile(const QString& path)
         rows.AppendRowQuiet(texts, other.AddressRows.checked(i), other.AddressRows.image(i));
     }
     rows.FlushAppended();
-    title_.SetModified(true);
+    SetIsModified(true);
     call(hooks_.SetStatusMessage, ReadyText());
     return true;
 }
@@ -158,25 +175,89 @@ bool CampaignDocument::ReportSave(const QString& path, const ProfileFile::SaveRe
     return true;
 }
 
-bool CampaignDocument::SaveProfile()
+bool CampaignDocument::StoreForSave(QString* path)
 {
+    FinishPendingSave();
     window_.StoreProfile();
     EnsureProfile();
-    QString path = title_.ProfilePath();
-    if (path.isEmpty()) {
-        path = DialogServices::AskSaveFile(ProfileFilter(), QString(), profileDefaultExt());
-        if (path.isEmpty())
-            return false;
-    }
-    if (!ReportSave(path, ProfileFile::Save(path, *profile_)))
+    *path = title_.ProfilePath();
+    if (path->isEmpty())
+        *path = DialogServices::AskSaveFile(ProfileFilter(), QString(), profileDefaultExt());
+    return !path->isEmpty();
+}
+
+bool CampaignDocument::Saved(const QString& path, const ProfileFile::SaveResult& outcome, quint64 serial)
+{
+    if (!ReportSave(path, outcome))
         return false;
     title_.SetProfilePath(path);
-    title_.SetModified(false);
+    // An edit made while the file was written is not in it.
+    if (serial == modifiedSerial_)
+        title_.SetModified(false);
     return true;
+}
+
+bool CampaignDocument::SaveProfile()
+{
+    QString path;
+    if (!StoreForSave(&path))
+        return false;
+    return Saved(path, ProfileFile::Save(path, *profile_), modifiedSerial_);
+}
+
+bool CampaignDocument::BeginSaveProfile(std::function<void(const Profile&)> work, std::function<void(bool saved)> done)
+{
+    QString path;
+    if (!StoreForSave(&path))
+        return false;
+    auto pending = std::make_unique<PendingSave>();
+    pending->id = ++pendingIds_;
+    pending->path = path;
+    pending->serial = modifiedSerial_;
+    pending->done = std::move(done);
+    PendingSave* p = pending.get();
+    const Profile* stored = &*profile_;
+    QObject* target = postTarget_.get();
+    // The target outlives the thread (the destructor joins it first).
+    p->writer = std::thread([this, p, stored, target, work = std::move(work)] {
+        p->result = ProfileFile::Save(p->path, *stored);
+        if (work)
+            work(*stored);
+        QMetaObject::invokeMethod(
+            target,
+            [this, id = p->id] {
+                if (pending_ && pending_->id == id)
+                    FinishPendingSave();
+            },
+            Qt::QueuedConnection);
+    });
+    pending_ = std::move(pending);
+    return true;
+}
+
+void CampaignDocument::FinishPendingSave()
+{
+    if (!pending_)
+        return;
+    // Taken first: a message box of the report may run the posted word.
+    const std::unique_ptr<PendingSave> p = std::move(pending_);
+    p->writer.join();
+    const bool saved = Saved(p->path, p->result, p->serial);
+    if (p->done)
+        p->done(saved);
+}
+
+void CampaignDocument::AbandonPendingSave()
+{
+    if (!pending_)
+        return;
+    const std::unique_ptr<PendingSave> p = std::move(pending_);
+    p->writer.join();
 }
 
 bool CampaignDocument::SaveProfileAs()
 {
+    FinishPendingSave();
     const QString path = DialogServices::AskSaveFile(ProfileFilter(), QStringLiteral("Save profile as"),
                                                      profileDefaultExt(), title_.ProfilePath());
     if (path.isEmpty())
@@ -193,6 +274,7 @@ bool CampaignDocument::SaveProfileAs()
 void CampaignDocument::AutoSaveProfile()
 {
     // Never asks for a path; an import in progress is left alone.
+    FinishPendingSave();
     if (title_.ProfilePath().isEmpty() || importing_)
         return;
     SaveProfile();
@@ -200,6 +282,7 @@ void CampaignDocument::AutoSaveProfile()
 
 bool CampaignDocument::ConfirmDiscardChanges()
 {
+    FinishPendingSave();
     if (!title_.IsModified())
         return true;
     const std::optional<bool> answer = MessageService::AskQuestionOrCancel(
@@ -356,7 +439,7 @@ int CampaignDocument::ImportFiles(const QStringList& paths, RecipientFileFormat 
     }
     importing_ = false;
     if (count > 0)
-        title_.SetModified(true);
+        SetIsModified(true);
     if (!failure.isEmpty()) {
         // Rows added before the failure stay.
         MessageService::Error(QStringLiteral("The import stopped after %1.\n\n%2").arg(recipients(count), failure),

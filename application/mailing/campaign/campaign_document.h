@@ -7,6 +7,7 @@
 #include "application/mailing/campaign/recipient_formats.h"
 #include "platform/core/data_protection.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -51,11 +52,20 @@ public:
 
     // --- profile ---
     Profile* CurrentProfile() { return profile_ ? &*profile_ : nullptr; }
-    void SetCurrentProfile(std::optional<Profile> profile) { profile_ = std::move(profile); }
+    void SetCurrentProfile(std::optional<Profile> profile)
+    {
+        FinishPendingSave();
+        profile_ = std::move(profile);
+    }
     void EnsureProfile();
     QString ProfilePath() const { return title_.ProfilePath(); }
     bool IsModified() const { return title_.IsModified(); }
-    void SetIsModified(bool modified) { title_.SetModified(modified); }
+    void SetIsModified(bool modified)
+    {
+        if (modified)
+            ++modifiedSerial_;
+        title_.SetModified(modified);
+    }
     void SetBaseTitle(const QString& title) { title_.SetBaseTitle(title); }
     QString BaseTitle() const { return title_.BaseTitle(); }
 
@@ -63,6 +73,23 @@ public:
     bool OpenProfile(const QString& path);
     bool MergeProfile(const QString& path);
     bool SaveProfile();
+    // Start's save: SaveProfile with the file written on another thread
+    // from the profile as stored now, so the window goes on meanwhile.
+    // `work` runs on that thread after the write, with the stored profile.
+    // `done` runs on the UI thread once the outcome is reported as
+    // SaveProfile reports it (true: saved), in a later turn of the event
+    // loop or inside FinishPendingSave. False when nothing was begun (no
+    // file chosen); `done` is then never called. Until then the stored
+    // profile stays as it is: every operation here that changes it, writes
+    // or reads the file, or depends on the modified flag finishes the save
+    // first.
+    bool BeginSaveProfile(std::function<void(const Profile&)> work, std::function<void(bool saved)> done);
+    // Waits for a save of BeginSaveProfile, reports it and runs its `done`;
+    // nothing when none is under way.
+    void FinishPendingSave();
+    // Waits for the file to be written and forgets `done` (the owner goes).
+    void AbandonPendingSave();
+    bool IsSavePending() const { return pending_ != nullptr; }
     bool SaveProfileAs();
     void AutoSaveProfile();
     bool ConfirmDiscardChanges();
@@ -129,8 +156,15 @@ private:
     void ShowError(const QString& text, const QString& caption);
     std::optional<Profile> LoadForOpen(const QString& path);
     bool ReportSave(const QString& path, const ProfileFile::SaveResult& outcome);
+    // Stores the window into the profile and finds the file (asking when
+    // the profile has none); false when none was chosen.
+    bool StoreForSave(QString* path);
+    // Reports a save and, when it worked, makes the profile titled and,
+    // unless it was edited after being stored (serial), clean.
+    bool Saved(const QString& path, const ProfileFile::SaveResult& outcome, quint64 serial);
     void ShowTotals(int count, const QString& what);
 
+    struct PendingSave;
     IMainFormOperations& window_;
     Hooks hooks_;
     std::optional<Profile> profile_;
@@ -142,6 +176,12 @@ private:
     bool noticesShown_ = false;
     std::unique_ptr<framework::ITimer> autoSaveTimer_;
     bool importing_ = false;
+    // Grows with every change that makes the profile modified.
+    quint64 modifiedSerial_ = 0;
+    std::unique_ptr<PendingSave> pending_;
+    quint64 pendingIds_ = 0;
+    // Receives the writer thread's word that the file is written.
+    std::unique_ptr<QObject> postTarget_;
     QString readError_;
     QString writeError_;
 

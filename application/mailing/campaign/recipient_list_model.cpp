@@ -176,6 +176,49 @@ void RecipientListModel::SetRowStatus(int row, int image, const QString& status)
     EmitRowChanged(row);
 }
 
+void RecipientListModel::PutStatus(int row, const QByteArray& status)
+{
+    if (table_.textUtf8(row, ColumnStatus) == QByteArrayView(status))
+        return;
+    RecipientTextsUtf8 t;
+    t[ColumnStatus] = status;
+    table_.setTexts(row, t, 1u << ColumnStatus);
+}
+
+int RecipientListModel::SetRowsStatus(const std::vector<int>& rows, int image, const QString& status)
+{
+    const QByteArray text = status.toUtf8();
+    int changed = 0;
+    BeginChangeBatch();
+    for (int row : rows) {
+        if (row < 0 || row >= table_.size())
+            continue;
+        table_.setImage(row, image);
+        PutStatus(row, text);
+        EmitRowChanged(row);
+        ++changed;
+    }
+    EndChangeBatch();
+    return changed;
+}
+
+int RecipientListModel::RelabelTickedRows(const QString* onlyStatus, const QString& status)
+{
+    const QByteArray only = onlyStatus ? onlyStatus->toUtf8() : QByteArray();
+    const QByteArray text = status.toUtf8();
+    int changed = 0;
+    BeginChangeBatch();
+    for (int row = 0; row < table_.size(); ++row) {
+        if (!table_.checked(row) || (onlyStatus && table_.textUtf8(row, ColumnStatus) != QByteArrayView(only)))
+            continue;
+        PutStatus(row, text);
+        EmitRowChanged(row);
+        ++changed;
+    }
+    EndChangeBatch();
+    return changed;
+}
+
 void RecipientListModel::RemoveRows(const std::vector<int>& rows)
 {
     if (rows.empty())

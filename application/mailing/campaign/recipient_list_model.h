@@ -48,6 +48,12 @@ public:
     void SetImage(int row, int image);
     // Status column and image together (the sending worker's row update).
     void SetRowStatus(int row, int image, const QString& status);
+    // One image and status text for all of `rows` (positions out of range
+    // are skipped), reaching the views as one batch. Returns the rows changed.
+    int SetRowsStatus(const std::vector<int>& rows, int image, const QString& status);
+    // Every ticked row whose status is `onlyStatus` (any, when null) gets
+    // `status`, as one batch. Returns the rows changed.
+    int RelabelTickedRows(const QString* onlyStatus, const QString& status);
     void RemoveRows(const std::vector<int>& rows);
     void Clear();
 
@@ -89,6 +95,8 @@ signals:
 
 private:
     void EmitRowChanged(int row);
+    // Writes a status text unless the row has it already.
+    void PutStatus(int row, const QByteArray& status);
     // Every tick change of an existing row goes through here.
     bool ChangeTick(int row, bool checked);
 

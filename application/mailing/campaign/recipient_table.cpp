@@ -5,6 +5,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <numeric>
@@ -67,17 +68,12 @@ RecipientTable& RecipientTable::operator=(const RecipientTable& other)
 {
     if (this == &other)
         return *this;
-    // A copy is written compactly: only live entries are carried over.
+    // A copy is written compactly: only live entries are carried over,
+    // byte for byte.
     clear();
-    rows_.reserve(other.rows_.size());
-    for (const Row& r : other.rows_) {
-        RecipientTextsUtf8 texts;
-        for (int c = 0; c < RecipientColumnCount; ++c)
-            texts[size_t(c)] = other.textUtf8(int(&r - other.rows_.data()), c);
-        Row copy = r;
-        copy.setEntry(writeEntry(texts));
-        rows_.push_back(copy);
-    }
+    rows_ = other.rows_;
+    for (Row& r : rows_)
+        r.setEntry(copyEntry(other, r.entry()));
     positions_ = other.positions_;
     return *this;
 }
@@ -91,6 +87,33 @@ void RecipientTable::clear()
     chunks_.clear();
     liveBytes_ = 0;
     garbageBytes_ = 0;
+}
+
+uint64_t RecipientTable::placeEntry(size_t need, char** out)
+{
+    if (need > 0xffffffffu)
+        throw std::length_error("recipient row too large");
+    if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < need) {
+        Chunk c;
+        c.capacity = std::max<uint32_t>(kChunkBytes, uint32_t(need));
+        c.bytes.reset(static_cast<char*>(AllocateLargeBlock(c.capacity)));
+        chunks_.push_back(std::move(c));
+    }
+    Chunk& c = chunks_.back();
+    const uint64_t entry = (uint64_t(chunks_.size() - 1) << 32) | c.used;
+    *out = c.bytes.get() + c.used;
+    c.used += uint32_t(need);
+    liveBytes_ += need;
+    return entry;
+}
+
+uint64_t RecipientTable::copyEntry(const RecipientTable& from, uint64_t entry)
+{
+    const size_t n = from.entrySize(entry);
+    char* out = nullptr;
+    const uint64_t fresh = placeEntry(n, &out);
+    std::memcpy(out, from.entryBytes(entry), n);
+    return fresh;
 }
 
 uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
@@ -109,17 +132,8 @@ uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
         for (const QByteArrayView& t : texts)
             need += varintSize(size_t(t.size()));
     }
-    if (need > 0xffffffffu)
-        throw std::length_error("recipient row too large");
-    if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < need) {
-        Chunk c;
-        c.capacity = std::max<uint32_t>(kChunkBytes, uint32_t(need));
-        c.bytes.reset(static_cast<char*>(AllocateLargeBlock(c.capacity)));
-        chunks_.push_back(std::move(c));
-    }
-    Chunk& c = chunks_.back();
-    const uint64_t entry = (uint64_t(chunks_.size() - 1) << 32) | c.used;
-    char* out = c.bytes.get() + c.used;
+    char* out = nullptr;
+    const uint64_t entry = placeEntry(need, &out);
     for (const QByteArrayView& t : texts) {
         if (short_)
             *out++ = char(t.size());
@@ -129,8 +143,6 @@ uint64_t RecipientTable::writeEntry(const RecipientTextsUtf8& texts)
             std::memcpy(out, t.data(), size_t(t.size()));
         out += t.size();
     }
-    c.used += uint32_t(need);
-    liveBytes_ += need;
     return entry;
 }
 
@@ -225,10 +237,53 @@ void RecipientTable::setText(int row, int column, const QString& value)
     setTexts(row, texts, 1u << column);
 }
 
+void RecipientTable::setColumn(int row, int column, QByteArrayView text)
+{
+    // The other columns' bytes, length prefixes included, are moved as
+    // they are: one pass over the old entry instead of one per column.
+    Row& r = rows_[size_t(row)];
+    const uint64_t old = r.entry();
+    const char* start = entryBytes(old);
+    const char* p = start;
+    const char* columnStart = nullptr;
+    const char* columnEnd = nullptr;
+    for (int c = 0; c < RecipientColumnCount; ++c) {
+        if (c == column)
+            columnStart = p;
+        size_t len;
+        p = getVarint(p, len);
+        p += len;
+        if (c == column)
+            columnEnd = p;
+    }
+    const size_t oldSize = size_t(p - start);
+    const size_t head = size_t(columnStart - start);
+    const size_t tail = size_t(p - columnEnd);
+    const size_t textSize = size_t(text.size());
+    char* out = nullptr;
+    const uint64_t fresh = placeEntry(head + varintSize(textSize) + textSize + tail, &out);
+    // Written from the old entry, which stays where it is until retired.
+    start = entryBytes(old);
+    std::memcpy(out, start, head);
+    out = putVarint(out + head, textSize);
+    if (textSize)
+        std::memcpy(out, text.data(), textSize);
+    std::memcpy(out + textSize, start + head + size_t(columnEnd - columnStart), tail);
+    rows_[size_t(row)].setEntry(fresh);
+    liveBytes_ -= oldSize;
+    garbageBytes_ += oldSize;
+    compactIfWorthIt();
+}
+
 void RecipientTable::setTexts(int row, const RecipientTextsUtf8& texts, unsigned columnMask)
 {
     if (columnMask == 0)
         return;
+    if ((columnMask & (columnMask - 1)) == 0 && columnMask < (1u << RecipientColumnCount)) {
+        const int column = std::countr_zero(columnMask);
+        setColumn(row, column, texts[size_t(column)]);
+        return;
+    }
     Row& r = rows_[size_t(row)];
     RecipientTextsUtf8 merged;
     for (int c = 0; c < RecipientColumnCount; ++c)
@@ -247,12 +302,9 @@ void RecipientTable::compactIfWorthIt()
         return;
     RecipientTable fresh;
     fresh.rows_.reserve(rows_.size());
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        RecipientTextsUtf8 texts;
-        for (int c = 0; c < RecipientColumnCount; ++c)
-            texts[size_t(c)] = textUtf8(int(i), c);
-        Row r = rows_[i];
-        r.setEntry(fresh.writeEntry(texts));
+    for (const Row& row : rows_) {
+        Row r = row;
+        r.setEntry(fresh.copyEntry(*this, row.entry()));
         fresh.rows_.push_back(r);
     }
     fresh.positions_ = std::move(positions_);

@@ -117,9 +117,14 @@ private:
     };
 
     uint64_t writeEntry(const RecipientTextsUtf8& texts);
+    // Room for an entry of `need` bytes at *out; returns the entry.
+    uint64_t placeEntry(size_t need, char** out);
+    // The entry of `from` written here as it is.
+    uint64_t copyEntry(const RecipientTable& from, uint64_t entry);
     const char* entryBytes(uint64_t entry) const;
     size_t entrySize(uint64_t entry) const;
     void retire(uint64_t entry);
+    void setColumn(int row, int column, QByteArrayView text);
     void compactIfWorthIt();
 
     void reindex(size_t from = 0);

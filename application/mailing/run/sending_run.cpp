@@ -64,6 +64,8 @@ void SendingRun::CommandStart()
 {
     // What was told before the command counts for it (rows, answers).
     queue_->Drain();
+    // The Start before this one is still writing the profile.
+    if (starting_) return;
     // Resume only a run that is still going and whose worker can go on; a
     // paused run that was stopped, or a pause during the retry wait, leaves
     // nothing to resume: Start then begins a new run.
@@ -113,32 +115,52 @@ void SendingRun::startNewRun()
     }
     host_.ReloadSettings();
     host_.UncheckDuplicateRecipients();
-    if (!host_.SaveProfile()) {
-        // Nothing runs; a retry wait that led here is over.
-        if (runActive_ || sendState_ != PlayState::Stop) {
-            runActive_ = false;
-            host_.SetSendingState(false);
-            sendState_ = PlayState::Stop;
-            host_.SetSendState(sendState_);
-        }
+    // The file may be written on another thread; the run begins once it
+    // has been, from the recipients as stored.
+    starting_ = true;
+    startCancelled_ = false;
+    if (!host_.BeginSaveProfile([this](SavedRecipients stored) { continueStart(std::move(stored)); })) {
+        starting_ = false;
+        notStarted();
+    }
+}
+
+void SendingRun::notStarted()
+{
+    // Nothing runs; a retry wait that led here is over.
+    if (runActive_ || sendState_ != PlayState::Stop) {
+        runActive_ = false;
+        host_.SetSendingState(false);
+        sendState_ = PlayState::Stop;
+        host_.SetSendState(sendState_);
+    }
+}
+
+void SendingRun::continueStart(SavedRecipients recipients)
+{
+    starting_ = false;
+    if (!recipients) {
+        notStarted();
+        return;
+    }
+    // A stop asked for while the profile was written: the save stands,
+    // nothing is sent.
+    if (startCancelled_) {
+        notStarted();
         return;
     }
     auto snapshot = std::make_shared<Snapshot>();
     snapshot->settings = host_.CurrentSettings();
-    snapshot->recipients = host_.RunRecipients();
+    snapshot->recipients = std::move(*recipients);
 
-    int checked = 0;
-    host_.BeginUpdateBatch();
-    for (const CheckedRow& row : host_.CheckedRows()) {
-        host_.UpdateRow(row.Key, RowUpdate{0, runtext::Queued(), std::nullopt, std::nullopt});
-        ++checked;
-    }
-    host_.EndUpdateBatch();
-    int stored = 0;
+    // The rows the run will walk show it: the checked rows as stored.
+    std::vector<RowKey> queued;
     for (const RunRecipient& r : snapshot->recipients)
-        if (r.Checked) ++stored;
+        if (r.Checked) queued.push_back(r.Key);
+    host_.SetRowsStatus(queued, 0, runtext::Queued());
+    const int stored = int(queued.size());
     remainingCount_ = stored;
-    if (checked == 0 || stored == 0) {
+    if (stored == 0) {
         host_.AppendLog(runtext::NothingCheckedLog());
         host_.SetStatusMessage(runtext::NothingChecked());
         if (sendState_ != PlayState::Stop) {
@@ -216,6 +238,7 @@ void SendingRun::ClearPause()
 
 void SendingRun::CommandStop()
 {
+    if (starting_) startCancelled_ = true;
     {
         std::lock_guard<std::mutex> lock(handoverMutex_);
         stopRequested_ = true;
@@ -493,11 +516,7 @@ void SendingRun::workerEnded()
 
 void SendingRun::relabelCheckedRows(const QString* onlyStatus, const QString& to)
 {
-    host_.BeginUpdateBatch();
-    for (const CheckedRow& row : host_.CheckedRows())
-        if (onlyStatus == nullptr || row.Status == *onlyStatus)
-            host_.UpdateRow(row.Key, RowUpdate{std::nullopt, to, std::nullopt, std::nullopt});
-    host_.EndUpdateBatch();
+    host_.RelabelCheckedRows(onlyStatus, to);
 }
 
 void SendingRun::resetAfterStop()

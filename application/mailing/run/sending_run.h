@@ -89,6 +89,8 @@ public:
     // A run is under way: started and neither finished nor reset by a stop.
     bool runActive() const { return runActive_; }
     bool waitingForRetry() const { return waitingForRetry_; }
+    // Start's profile save is being written; the run begins after it.
+    bool starting() const { return starting_; }
     PlayState SendState() const { return sendState_; }
 
     // Length of the run's "second" (throttle delay, retry period), in ms.
@@ -112,6 +114,8 @@ private:
     };
 
     void startNewRun();
+    void continueStart(SavedRecipients recipients);
+    void notStarted();
     void resume();
     void joinEndedWorker();
     void runWorker(std::shared_ptr<const Snapshot> snapshot);
@@ -175,6 +179,8 @@ private:
     bool stopResetDone_ = false;
     bool waitingForRetry_ = false;
     bool mapiRun_ = false;
+    bool starting_ = false;
+    bool startCancelled_ = false;
     PlayState sendState_ = PlayState::Stop;
     std::shared_ptr<const Snapshot> snapshot_;
     std::set<QString> outstanding_;  // hand-overs whose answer was not applied yet

@@ -28,6 +28,9 @@ struct RunRecipient {
     RecipientFields Fields;
 };
 
+// The recipients of a profile as stored for a run; none when it was not saved.
+using SavedRecipients = std::optional<std::vector<RunRecipient>>;
+
 // A checked row's current state, for relabelling queued rows.
 struct CheckedRow {
     RowKey Key = 0;
@@ -75,6 +78,19 @@ public:
     virtual bool SaveProfile() = 0;
     // The recipients of the stored profile, in list order.
     virtual std::vector<RunRecipient> RunRecipients() const = 0;
+    // Start's save: stores the window into the profile now (what the run
+    // sends and what the file holds) and writes it, here or on another
+    // thread. False when nothing was begun (no file chosen, settings not
+    // usable); `done` is then never called. Otherwise `done` runs once on
+    // the UI thread, after any failure was reported: with the stored
+    // recipients, or with none when the file was not saved.
+    virtual bool BeginSaveProfile(std::function<void(SavedRecipients)> done)
+    {
+        if (!SaveProfile())
+            return false;
+        done(RunRecipients());
+        return true;
+    }
     virtual std::vector<CheckedRow> CheckedRows() const = 0;
     // Changes a row found by key; false (and nothing done) when it is gone.
     virtual bool UpdateRow(RowKey key, const RowUpdate& update) = 0;
@@ -83,6 +99,25 @@ public:
     // Row and log changes between these two reach the views as one batch.
     virtual void BeginUpdateBatch() {}
     virtual void EndUpdateBatch() {}
+    // One image and status text for every row of `keys` (rows gone are
+    // skipped), as one batch.
+    virtual void SetRowsStatus(const std::vector<RowKey>& keys, int image, const QString& status)
+    {
+        BeginUpdateBatch();
+        for (RowKey key : keys)
+            UpdateRow(key, RowUpdate{image, status, std::nullopt, std::nullopt});
+        EndUpdateBatch();
+    }
+    // Every checked row whose status is `onlyStatus` (any, when null) gets
+    // the status `to`, as one batch.
+    virtual void RelabelCheckedRows(const QString* onlyStatus, const QString& to)
+    {
+        BeginUpdateBatch();
+        for (const CheckedRow& row : CheckedRows())
+            if (onlyStatus == nullptr || row.Status == *onlyStatus)
+                UpdateRow(row.Key, RowUpdate{std::nullopt, to, std::nullopt, std::nullopt});
+        EndUpdateBatch();
+    }
 
     // Window operations.
     virtual void SetSendingState(bool sending) = 0;

@@ -1,6 +1,7 @@
 #include "application/mailing/viewmodel/mailing_run_host.h"
 
 #include "application/mailing/campaign/attachment_list_model.h"
+#include "application/mailing/campaign/campaign_document.h"
 #include "application/mailing/campaign/recipient_list_model.h"
 #include "application/mailing/viewmodel/mailing_view_model.h"
 #include "foundation/viewmodel/message_service.h"
@@ -106,25 +107,58 @@ bool MailingRunHost::SaveProfile()
     return vm_.settingsUsable_ && vm_.SaveProfile();
 }
 
-std::vector<RunRecipient> MailingRunHost::RunRecipients() const
+namespace {
+
+// The recipients of a stored profile; row i of the list was stored as
+// address i, so its key is the i-th of the reset at Start.
+std::vector<RunRecipient> StoredRecipients(const Profile& profile, RowKey firstKey)
 {
-    // Called right after the profile was stored: row i of the list is the
-    // stored address i, so the keys start as the row positions.
     std::vector<RunRecipient> out;
-    const Profile* profile = vm_.CurrentProfile();
-    const int n = profile ? profile->AddressCount() : 0;
-    vm_.rowKeys_.Reset(n);
+    const RecipientTable& t = profile.AddressRows;
+    const int n = profile.AddressCount();
     out.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const RecipientTable& t = profile->AddressRows;
         RunRecipient r;
-        r.Key = vm_.rowKeys_.KeyAtReset(i);
+        r.Key = firstKey + RowKey(i);
         r.Checked = t.checked(i);
         r.Fields = {t.text(i, ColumnEmail), t.text(i, ColumnName), t.text(i, ColumnCompany),
                     t.text(i, ColumnStatus), t.text(i, ColumnMemo)};
         out.push_back(std::move(r));
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<RunRecipient> MailingRunHost::RunRecipients() const
+{
+    const Profile* profile = vm_.CurrentProfile();
+    if (!profile)
+        return {};
+    vm_.rowKeys_.Reset(profile->AddressCount());
+    return StoredRecipients(*profile, vm_.rowKeys_.KeyAtReset(0));
+}
+
+bool MailingRunHost::BeginSaveProfile(std::function<void(SavedRecipients)> done)
+{
+    CampaignDocument* doc = vm_.Document();
+    IMailingWindow* w = vm_.Window();
+    // Start reloads the settings just before it saves: a settings file that
+    // cannot be read (already reported) keeps the run from starting.
+    if (!vm_.settingsUsable_ || !doc || !w)
+        return false;
+    // The keys of the rows about to be stored, while the list is as it is.
+    vm_.rowKeys_.Reset(w->Recipients().RowCount());
+    const RowKey firstKey = vm_.rowKeys_.KeyAtReset(0);
+    auto recipients = std::make_shared<std::vector<RunRecipient>>();
+    return doc->BeginSaveProfile(
+        [recipients, firstKey](const Profile& stored) { *recipients = StoredRecipients(stored, firstKey); },
+        [recipients, done = std::move(done)](bool saved) {
+            if (saved)
+                done(std::move(*recipients));
+            else
+                done(std::nullopt);
+        });
 }
 
 std::shared_ptr<const MessageDraft> MailingRunHost::CurrentDraft() const { return vm_.CurrentDraft(); }
@@ -186,6 +220,31 @@ void MailingRunHost::EndUpdateBatch()
 {
     if (IMailingWindow* w = vm_.Window())
         w->EndUpdateBatch();
+}
+
+void MailingRunHost::SetRowsStatus(const std::vector<RowKey>& keys, int image, const QString& status)
+{
+    IMailingWindow* w = vm_.Window();
+    if (!w)
+        return;
+    std::vector<int> rows;
+    rows.reserve(keys.size());
+    for (RowKey key : keys)
+        if (const int row = vm_.rowKeys_.RowOf(key); row >= 0)
+            rows.push_back(row);
+    w->BeginUpdateBatch();
+    w->Recipients().SetRowsStatus(rows, image, status);
+    w->EndUpdateBatch();
+}
+
+void MailingRunHost::RelabelCheckedRows(const QString* onlyStatus, const QString& to)
+{
+    IMailingWindow* w = vm_.Window();
+    if (!w)
+        return;
+    w->BeginUpdateBatch();
+    w->Recipients().RelabelTickedRows(onlyStatus, to);
+    w->EndUpdateBatch();
 }
 
 bool MailingRunHost::AnyRecipientSelected() const

@@ -31,11 +31,14 @@ public:
     ClassSettings CurrentSettings() const override;
     bool SaveProfile() override;
     std::vector<RunRecipient> RunRecipients() const override;
+    bool BeginSaveProfile(std::function<void(SavedRecipients)> done) override;
     std::vector<CheckedRow> CheckedRows() const override;
     bool UpdateRow(RowKey key, const RowUpdate& update) override;
     bool AnyRecipientSelected() const override;
     void BeginUpdateBatch() override;
     void EndUpdateBatch() override;
+    void SetRowsStatus(const std::vector<RowKey>& keys, int image, const QString& status) override;
+    void RelabelCheckedRows(const QString* onlyStatus, const QString& to) override;
     void SetSendingState(bool sending) override;
     void UpdateCounters() override;
     void UncheckDuplicateRecipients() override;

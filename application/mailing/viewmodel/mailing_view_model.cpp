@@ -74,6 +74,9 @@ MailingViewModel::~MailingViewModel()
     // will not run those calls. The client's threads call the run's handlers
     // until they end, so the run goes last.
     host_->Close();
+    // A Start still writing the profile finishes the file, not the Start.
+    if (doc_)
+        doc_->AbandonPendingSave();
     if (run_)
         run_->Shutdown();
     deliveryClient_.reset();
@@ -359,7 +362,13 @@ bool MailingViewModel::stopRequested() const { return run_ && run_->stopRequeste
 
 bool MailingViewModel::IsRunSending() const
 {
-    return run_ && (run_->runActive() || run_->workerAlive());
+    return run_ && (run_->starting() || run_->runActive() || run_->workerAlive());
+}
+
+void MailingViewModel::FinishPendingSave()
+{
+    if (doc_)
+        doc_->FinishPendingSave();
 }
 
 bool MailingViewModel::RefuseWhileSending()

@@ -179,6 +179,9 @@ public:
     void SetIsSending(bool sending) { isSending_ = sending; }
     // A run is going (its worker or its sends): rows must stay as they are.
     bool IsRunSending() const;
+    // Waits for a profile save that Start began and lets Start go on, as
+    // if it had run at once (the window's close needs the outcome).
+    void FinishPendingSave();
     // The scratch address index of import and of the window's duplicate
     // selection; none before the view is set.
     EmailIndex* emailIndex() { return Document() ? &doc_->emailIndex : nullptr; }

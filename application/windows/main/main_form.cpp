@@ -610,6 +610,8 @@ void MainForm::OnFormClosing(FormClosingEventArgs& e)
     MailingViewModel* vm = qobject_cast<MailingViewModel*>(viewModel_.data());
     if (vm == nullptr)
         return;
+    // A Start whose profile is still being written goes on first.
+    vm->FinishPendingSave();
     if (vm->isSending()) {
         MessageService::Info(ProductName() + tr(" is sending. Stop the run before you close it."), QString(), this);
         e.Cancel = true;

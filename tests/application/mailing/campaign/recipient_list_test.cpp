@@ -8,6 +8,7 @@
 #include <QPersistentModelIndex>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,60 @@ TEST(RecipientTable, TextsSurviveUpdatesCompactionAndRemoval)
     const QString big(3 << 20, QChar('m'));
     t.setText(5, ColumnMemo, big);
     EXPECT_EQ(t.text(5, ColumnMemo), big);
+}
+
+TEST(RecipientTable, OneColumnReplacedKeepsEveryOtherColumnWhateverTheLengths)
+{
+    // Lengths under and over 127 bytes take one and two length bytes.
+    const QString longText(200, QChar('L'));
+    const QString cases[] = {QString(), QStringLiteral("s"), longText, QString(300, QChar(u'\u00e9'))};
+    for (int column = 0; column < RecipientColumnCount; ++column) {
+        for (const QString& value : cases) {
+            RecipientTable t;
+            std::array<QString, RecipientColumnCount> texts;
+            for (int c = 0; c < RecipientColumnCount; ++c)
+                texts[size_t(c)] = c % 2 ? longText + QString::number(c) : QString::number(c);
+            t.append(texts, true, 3);
+            t.setText(0, column, value);
+            RecipientTable copy = t;
+            for (int c = 0; c < RecipientColumnCount; ++c) {
+                const QString expected = c == column ? value : texts[size_t(c)];
+                EXPECT_EQ(t.text(0, c), expected) << column << " " << c;
+                EXPECT_EQ(copy.text(0, c), expected) << column << " " << c;
+            }
+            EXPECT_TRUE(copy.checked(0));
+            EXPECT_EQ(copy.image(0), 3);
+        }
+    }
+}
+
+TEST(RecipientListModel, StatusOfManyRowsIsOneBatch)
+{
+    RecipientListModel m;
+    for (int i = 0; i < 300; ++i)
+        m.AppendRow(QString("r%1@x").arg(i), "", "", i % 3 ? "Queued" : "Sent", "", "", i % 2 == 0, 1);
+    {
+        SignalCount changed(&m, &QAbstractItemModel::dataChanged);
+        EXPECT_EQ(m.SetRowsStatus({0, 100, 299, 300, -1}, 0, "Ready"), 3);
+        EXPECT_EQ(changed.count(), 3);  // rows far apart: one range each
+    }
+    EXPECT_EQ(m.Text(100, ColumnStatus), "Ready");
+    EXPECT_EQ(m.Image(299), 0);
+    EXPECT_EQ(m.Image(1), 1);
+    // Only ticked rows with the given status are relabelled.
+    const QString queued = "Queued";
+    int want = 0;
+    for (int i = 0; i < 300; ++i)
+        want += m.IsChecked(i) && m.Text(i, ColumnStatus) == queued;
+    SignalCount changed(&m, &QAbstractItemModel::dataChanged);
+    EXPECT_EQ(m.RelabelTickedRows(&queued, "Paused"), want);
+    EXPECT_EQ(changed.count(), 1);  // neighbouring rows share one range
+    for (int i = 0; i < 300; ++i) {
+        if (m.IsChecked(i))
+            EXPECT_NE(m.Text(i, ColumnStatus), queued) << i;
+        else if (i % 3 && i != 299)
+            EXPECT_EQ(m.Text(i, ColumnStatus), queued) << i;
+    }
 }
 
 TEST(EmailIndex, FirstRowWinsAndKeysAreExact)

@@ -136,7 +136,8 @@ TEST_F(WholeRun, ImportStartPauseResumeStopAndStartAgain)
     // Start; pause at once, before the worker gets its first hand-over through.
     dialogs.Service().QueueFiles({path("campaign.xml")});
     form->menus.start->trigger();
-    ASSERT_TRUE(vm->isSending());
+    // The profile is written on another thread; the run begins after it.
+    ASSERT_TRUE(PumpUntil([&] { return vm->isSending(); }));
     EXPECT_EQ(form->panels.state->text(), MainForm::SendingStateText());
     EXPECT_FALSE(form->SortingAllowed());
     ASSERT_TRUE(form->menus.pause->isEnabled());
