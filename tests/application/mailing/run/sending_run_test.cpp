@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 using namespace karvolin::pellumo;
 using namespace karvolin::pellumo::test;
@@ -398,8 +400,16 @@ TEST(SendingRun, StopRightAfterStartHandsNothingOver)
     addRows(f.host, 3);
     f.run->CommandStop();  // idle: nothing to stop
     EXPECT_TRUE(f.host.sendingStates.empty());
+    // A worker that gets as far as composing before the Stop waits there
+    // until Stop has returned; nothing may be handed over after it.
+    std::atomic<bool> stopped{false};
+    f.run->setHandOverProbe([&](SendingRun::HandOverStep step) {
+        if (step != SendingRun::HandOverStep::Composing) return;
+        for (int i = 0; i < 500 && !stopped; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
     f.run->CommandStart();
-    f.run->CommandStop();  // before the worker's first visit to the UI thread
+    f.run->CommandStop();
+    stopped = true;
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.client.handoverCount(), 0);
     EXPECT_EQ(f.host.logCount(runtext::Stopped()), 1);
