@@ -7,14 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "foundation/viewmodel/dialog_services.h"
 #include "toolkit/controls/tooltips/super_tool_tip_provider.h"
+#include "toolkit/design/image_picker.h"
 #include "toolkit/design/super_tool_tip_presets.h"
 
 namespace karvolin::windows::forms {
@@ -291,15 +290,9 @@ void SuperToolTipEditorForm::Changed() {
 }
 
 void SuperToolTipEditorForm::PickImage(bool body) {
-    const QString path = DialogServices::AskOpenFile(
-        tr("Images|*.png;*.jpg;*.jpeg;*.bmp;*.gif|All files|*.*"), tr("Choose an image"), {}, this);
-    if (path.isEmpty())
+    const QImage image = AskImage(this);
+    if (image.isNull())
         return;
-    const QImage image(path);
-    if (image.isNull()) {
-        QMessageBox::warning(this, windowTitle(), tr("%1 is not an image that can be read.").arg(path));
-        return;
-    }
     (body ? info_->BodyImage : info_->FooterImage) = image;
     ShowThumbnail(body ? bodyImageLabel_ : footerImageLabel_, image);
     preview_->update();

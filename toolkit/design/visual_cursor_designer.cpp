@@ -9,7 +9,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +19,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "foundation/viewmodel/dialog_services.h"
+#include "toolkit/design/image_picker.h"
 
 namespace karvolin::windows::forms {
 
@@ -235,15 +234,9 @@ void VisualCursorDesignerDialog::Build() {
     auto* image = new QPushButton(tr("Image..."), this);
     editors_["Image"] = image;
     connect(image, &QPushButton::clicked, this, [this] {
-        const QString path = DialogServices::AskOpenFile(tr("Images|*.png;*.jpg;*.jpeg;*.bmp;*.gif|All files|*.*"),
-                                                         tr("Choose an image"), {}, this);
-        if (path.isEmpty())
+        const QImage picked = AskImage(this);
+        if (picked.isNull())
             return;
-        const QImage picked(path);
-        if (picked.isNull()) {
-            QMessageBox::warning(this, windowTitle(), tr("%1 is not an image that can be read.").arg(path));
-            return;
-        }
         provider_.VisualCursor->SetImage(picked);
         Rebuild();
     });
