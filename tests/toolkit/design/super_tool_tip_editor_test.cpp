@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/testkit/manual_timer.h"
 #include "tests/testkit/scripted_services.h"
+#include "toolkit/controls/tooltips/super_tool_tip_provider.h"
 #include "toolkit/design/super_tool_tip_editor.h"
 #include "toolkit/design/super_tool_tip_presets.h"
 
@@ -260,4 +262,21 @@ TEST(SuperToolTipEditorImages, BodyImageComesThroughTheOpenFileDialog) {
     form.BodyImageButton()->click();
     EXPECT_EQ(info->BodyImage.size(), QSize(40, 20));
     EXPECT_EQ(messages.Service().Asked().size(), 1);
+}
+
+TEST(SuperToolTipEditorPreview, PreviewButtonShowsTheEditedTipThroughTheDialogsOwnProvider) {
+    karvolin::testkit::ScopedManualTimers timers;
+    auto info = Sample();
+    SuperToolTipEditorForm form(info);
+    form.show();
+    SuperToolTipProvider* provider = form.PreviewProvider();
+    ASSERT_NE(provider, &SuperToolTipProvider::Default());
+    EXPECT_FALSE(SuperToolTipProvider::Default().HasSuperToolTip(form.PreviewButton()));
+    form.HeaderEdit()->setPlainText(QStringLiteral("Edited header"));
+    provider->Show(form.PreviewButton());
+    ASSERT_TRUE(timers.Factory().At(0)->Fire());
+    ASSERT_TRUE(provider->HasWindow());
+    EXPECT_TRUE(provider->Window().IsShown());
+    EXPECT_EQ(provider->Window().Info(), info);
+    EXPECT_EQ(provider->Window().Content()->HeaderLabel()->text(), QStringLiteral("Edited header"));
 }
