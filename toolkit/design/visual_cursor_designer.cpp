@@ -362,7 +362,7 @@ void VisualCursorDesignerDialog::StartDrag(const QPoint& pressInPreview) {
     // Where the platform lets a program move the pointer, the drag starts
     // with the pointer on the cursor's hot spot; elsewhere at the press.
     const QRect picture = preview_->PictureRect();
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && picture.contains(pressInPreview))
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
         QCursor::setPos(preview_->mapToGlobal(picture.topLeft() + provider_.CursorFactory.HotSpot()));
     provider_.SetEffect(Qt::CopyAction);
     const QPixmap copyCursor = QPixmap::fromImage(provider_.CursorFactory.CursorBitmap);
