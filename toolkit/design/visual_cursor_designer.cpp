@@ -371,6 +371,7 @@ void VisualCursorDesignerDialog::StartDrag(const QPoint& pressInPreview) {
     data->setText(provider_.VisualCursor->Text);
     drag->setMimeData(data);
     drag->setDragCursor(copyCursor, Qt::CopyAction);
+    emit DragStarting(drag);
     drag->exec(Qt::CopyAction);
     Rebuild();
 }

@@ -11,6 +11,7 @@
 #include "toolkit/controls/dragdrop/visual_cursor.h"
 
 class QCheckBox;
+class QDrag;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -65,6 +66,8 @@ public:
 
 signals:
     void PreviewRebuilt();
+    // The drag is made and about to run.
+    void DragStarting(QDrag* drag);
 
 private:
     void Build();

@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDrag>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <functional>
@@ -126,4 +130,35 @@ TEST(VisualCursorDesigner, DefaultsAreTheDialogsOwn) {
     EXPECT_EQ(v.TextBox.BorderColor, QColor(255, 0, 0));
     EXPECT_EQ(v.ImageBox.BackColor, QColor(255, 165, 0));
     EXPECT_EQ(v.ImageBox.BorderColor, QColor(0, 0, 0));
+}
+
+// A press in the preview starts a Copy drag of the text that shows the Copy
+// cursor; when it ends the preview is the Move picture again.
+TEST(VisualCursorDesigner, PressInThePreviewDragsTheTextWithTheCopyCursor) {
+    VisualCursorDesignerDialog dialog;
+    dialog.show();
+    QApplication::processEvents();
+    const QImage movePicture = dialog.PreviewPicture();
+    VisualCursorProvider reference(std::make_unique<VisualCursorBitmap>(dialog.Visual()));
+    reference.SetEffect(Qt::CopyAction);
+    bool started = false;
+    QObject::connect(&dialog, &VisualCursorDesignerDialog::DragStarting, [&](QDrag* drag) {
+        started = true;
+        EXPECT_EQ(dialog.Provider().Effect(), Qt::CopyAction);
+        EXPECT_EQ(dialog.Provider().CursorFactory.CursorBitmap, reference.CursorFactory.CursorBitmap);
+        EXPECT_EQ(drag->mimeData()->text(), dialog.Visual().Text);
+        const QImage cursor = drag->dragCursor(Qt::CopyAction).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage& want = reference.CursorFactory.CursorBitmap;
+        ASSERT_EQ(cursor.size(), want.size());
+        for (int f = 1; f < 8; ++f) {
+            const QPoint at(want.width() * f / 8, want.height() * f / 8);
+            const QColor a = cursor.pixelColor(at), b = want.pixelColor(at);
+            EXPECT_LE(std::abs(a.alpha() - b.alpha()) + std::abs(a.red() - b.red()) + std::abs(a.blue() - b.blue()), 4)
+                << at.x() << "," << at.y();
+        }
+    });
+    QTest::mousePress(dialog.Preview(), Qt::LeftButton, {}, dialog.Preview()->PictureRect().center());
+    EXPECT_TRUE(started);
+    EXPECT_EQ(dialog.Provider().Effect(), Qt::MoveAction);
+    EXPECT_EQ(dialog.PreviewPicture(), movePicture);
 }
