@@ -16,6 +16,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTextStream>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "gallery/gallery_page.h"
@@ -34,6 +37,20 @@ namespace {
 
 using namespace windows::forms;
 using ::pellumo::platform::DialogResult;
+using ::pellumo::platform::Form;
+
+// Written to standard output, so that a script driving the pointer can
+// find the cursor designer's preview and follow its drag.
+void Say(const QString& line) {
+    QTextStream out(stdout);
+    out << line << '\n';
+    out.flush();
+}
+
+QString Where(const QWidget* w) {
+    const QPoint p = w->mapToGlobal(QPoint(0, 0));
+    return QStringLiteral("%1,%2,%3,%4").arg(p.x()).arg(p.y()).arg(w->width()).arg(w->height());
+}
 
 std::shared_ptr<SuperToolTipInfo> Tip(const QString& header, const QString& body, const QString& footer) {
     auto info = std::make_shared<SuperToolTipInfo>();
@@ -180,6 +197,20 @@ public:
         });
         connect(editCursor, &QPushButton::clicked, this, [this] {
             VisualCursorDesignerDialog dialog(*cursors_->VisualCursor, cursors_->CursorFactory);
+            connect(&dialog, &Form::Shown, &dialog, [&dialog] {
+                const QPoint hot = dialog.HotSpotOnScreen();
+                Say(QStringLiteral("cursor designer preview=%1 hotspot=%2,%3")
+                        .arg(Where(dialog.Preview()))
+                        .arg(hot.x())
+                        .arg(hot.y()));
+            });
+            connect(&dialog, &VisualCursorDesignerDialog::DragStarting, &dialog, [](QDrag* drag) {
+                const QPoint at = QCursor::pos();
+                Say(QStringLiteral("cursor designer drag of '%1' from %2,%3")
+                        .arg(drag->mimeData()->text().section(QLatin1Char('\n'), 0, 0))
+                        .arg(at.x())
+                        .arg(at.y()));
+            });
             if (dialog.ShowDialog(this) != DialogResult::OK)
                 return;
             *cursors_->VisualCursor = dialog.Visual();
@@ -187,6 +218,16 @@ public:
             cursors_->UpdateCursor(true);
         });
         UpdateVerbs();
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        // After the layout has placed the buttons.
+        QTimer::singleShot(0, this, [this] {
+            if (auto* edit = findChild<QPushButton*>(QStringLiteral("editCursor")))
+                Say(QStringLiteral("design edit-cursor=%1").arg(Where(edit)));
+        });
     }
 
 private:

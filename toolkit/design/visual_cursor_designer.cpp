@@ -358,12 +358,15 @@ void VisualCursorDesignerDialog::Rebuild() {
     emit PreviewRebuilt();
 }
 
+QPoint VisualCursorDesignerDialog::HotSpotOnScreen() const {
+    return preview_->mapToGlobal(preview_->PictureRect().topLeft() + provider_.CursorFactory.HotSpot());
+}
+
 void VisualCursorDesignerDialog::StartDrag(const QPoint& pressInPreview) {
     // Where the platform lets a program move the pointer, the drag starts
     // with the pointer on the cursor's hot spot; elsewhere at the press.
-    const QRect picture = preview_->PictureRect();
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QCursor::setPos(preview_->mapToGlobal(picture.topLeft() + provider_.CursorFactory.HotSpot()));
+        QCursor::setPos(HotSpotOnScreen());
     provider_.SetEffect(Qt::CopyAction);
     const QPixmap copyCursor = QPixmap::fromImage(provider_.CursorFactory.CursorBitmap);
     auto* drag = new QDrag(preview_);

@@ -54,6 +54,8 @@ public:
     QImage PreviewPicture() const { return provider_.CursorFactory.CursorBitmap; }
     VisualCursorPreview* Preview() const { return preview_; }
     bool WhiteBackground() const;
+    // The hot spot of the preview's picture on the screen.
+    QPoint HotSpotOnScreen() const;
     // Starts the drag as a press in the preview does (blocks until it ends).
     void StartDrag(const QPoint& pressInPreview);
 
