@@ -178,7 +178,7 @@ public:
         auto* side = new QGroupBox(tr("Properties"), this);
         auto* sl = new QVBoxLayout(side);
         choice_ = new QComboBox(side);
-        samples_ = {panel_, send_, stop_, cursorSample_};
+        samples_ = {panel_, send_, stop_, cursorSample_, cursors_};
         for (QObject* o : samples_)
             choice_->addItem(o->objectName());
         grid_ = new PropertyGrid(side);
