@@ -9,6 +9,10 @@ std::vector<GalleryPage>& Pages() {
     static std::vector<GalleryPage> pages;
     return pages;
 }
+std::vector<GalleryShot>& Shots() {
+    static std::vector<GalleryShot> shots;
+    return shots;
+}
 }  // namespace
 
 PageRegistration::PageRegistration(QString key, QString title, std::function<QWidget*()> create) {
@@ -21,5 +25,11 @@ std::vector<GalleryPage> RegisteredPages() {
               [](const GalleryPage& a, const GalleryPage& b) { return a.title < b.title; });
     return pages;
 }
+
+ShotRegistration::ShotRegistration(QString key, std::function<QWidget*()> create) {
+    Shots().push_back({std::move(key), std::move(create)});
+}
+
+std::vector<GalleryShot> RegisteredShots() { return Shots(); }
 
 }  // namespace karvolin::gallery

@@ -24,6 +24,17 @@ struct PageRegistration {
     PageRegistration(QString key, QString title, std::function<QWidget*()> create);
 };
 
+// A window that --shots also writes, beside the pages (a dialog, say):
+// create makes it (top-level, not shown); the shot deletes it afterwards.
+struct GalleryShot {
+    QString key;
+    std::function<QWidget*()> create;
+};
+std::vector<GalleryShot> RegisteredShots();
+struct ShotRegistration {
+    ShotRegistration(QString key, std::function<QWidget*()> create);
+};
+
 }  // namespace karvolin::gallery
 
 #define GALLERY_PAGE_CAT2(a, b) a##b
@@ -32,3 +43,7 @@ struct PageRegistration {
 #define GALLERY_PAGE(key, title, factory)                                     \
     static const ::karvolin::gallery::PageRegistration GALLERY_PAGE_CAT(      \
         galleryPage_, __LINE__){QStringLiteral(key), QStringLiteral(title), factory}
+// GALLERY_SHOT("design-dialog", [] { return new SomeDialog; });
+#define GALLERY_SHOT(key, factory)                                            \
+    static const ::karvolin::gallery::ShotRegistration GALLERY_PAGE_CAT(      \
+        galleryShot_, __LINE__){QStringLiteral(key), factory}

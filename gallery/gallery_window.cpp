@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <memory>
 
 #include "gallery/gallery_page.h"
 
@@ -67,6 +68,17 @@ bool GalleryWindow::WriteShots(const QString& folder) {
             QApplication::processEvents();
         const QString path = QDir(folder).filePath(PageKey(i) + QStringLiteral(".png"));
         if (!grab().save(path)) {
+            QTextStream(stderr) << "cannot write " << path << '\n';
+            ok = false;
+        }
+    }
+    for (const auto& shot : RegisteredShots()) {
+        std::unique_ptr<QWidget> window(shot.create());
+        window->show();
+        for (int turn = 0; turn < 5; ++turn)
+            QApplication::processEvents();
+        const QString path = QDir(folder).filePath(shot.key + QStringLiteral(".png"));
+        if (!window->grab().save(path)) {
             QTextStream(stderr) << "cannot write " << path << '\n';
             ok = false;
         }

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "toolkit/controls/utilities/design_mode.h"
+
 namespace karvolin::windows::forms {
 
 struct PopupSizeEventArgs {
@@ -110,7 +112,7 @@ private:
     QString cancelText_;
     bool tracking_ = true;
     bool captured_ = false;
-    bool designMode_ = false;
+    bool designMode_ = DesignMode::IsOn();
 };
 
 // A drop-down menu holding one PoolPicker; a picked size or a cancel closes it.
@@ -129,7 +131,7 @@ protected:
 private:
     PoolPicker* picker_;
     QAction* host_;
-    bool designMode_ = false;
+    bool designMode_ = DesignMode::IsOn();
 };
 
 }  // namespace karvolin::windows::forms

@@ -18,6 +18,9 @@ enum class SuperToolTipDirection { AboveLeft = 0, AboveRight = 1, BelowLeft = 2,
 
 struct SuperToolTipStyle {
     QColor BackColorBegin, BackColorEnd;
+    // The middle of a three-colour background as the tool tip editor sets
+    // it; the window paints from begin to end and ignores it.
+    QColor BackColorMiddle;
     QColor BorderColor;
     QColor SeperatorDark, SeperatorLight;
     Padding ContentPadding;
@@ -52,6 +55,8 @@ public:
 
     // Made on first read; an editing aid only (the window paints with the default style).
     std::shared_ptr<SuperToolTipStyle> Style();
+    // Replaces the style (an editor's copy takes one of its own).
+    void SetStyle(std::shared_ptr<SuperToolTipStyle> style) { style_ = std::move(style); }
 
     bool HasHeader() const { return !HeaderText.isEmpty(); }
     bool HasFooter() const { return !FooterText.isEmpty() || HasImage(FooterImage); }
