@@ -32,6 +32,8 @@ private:
 
 // Throws the SocketError that a wait other than Ready stands for.
 void ThrowUnlessReady(core::WaitResult result, const char* what);
+// Throws the SocketError of a failed system call: `what`, then the error's text.
+[[noreturn]] void ThrowSocketErrno(const char* what, int err);
 
 class IByteChannel {
 public:
@@ -63,8 +65,9 @@ public:
     // Connects to a dotted IPv4 address; throws SocketError (also when the
     // connect time-out passes).
     void Connect(const std::string& ipv4, uint16_t port, std::chrono::milliseconds connectTimeout);
-    // Wraps an already connected descriptor (tests, accepted sockets).
-    static TcpChannel Adopt(int fd);
+    // Wraps an already connected descriptor (tests, accepted sockets, a
+    // connection that goes on with TLS); `cancel` as for the constructor.
+    static TcpChannel Adopt(int fd, const core::CancelSignal* cancel = nullptr);
 
     std::size_t Send(const char* data, std::size_t count, bool more, Deadline deadline) override;
     std::size_t Receive(char* data, std::size_t count, Deadline deadline) override;
