@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """An aiosmtpd server for the delivery tests: optional AUTH LOGIN, STARTTLS,
-SIZE limit and scripted RCPT refusals. Every accepted message is written to
-the output folder as NNNN.eml (the bytes received) with NNNN.json (envelope).
+SIZE limit, scripted RCPT refusals and a delay before each message. Every
+accepted message is written to the output folder as NNNN.eml (the bytes
+received) with NNNN.json (envelope).
 Prints READY when it listens; ends on SIGTERM."""
 import argparse
 import asyncio
@@ -17,9 +18,10 @@ from aiosmtpd.smtp import AuthResult, LoginPassword
 
 
 class Handler:
-    def __init__(self, out, refuse):
+    def __init__(self, out, refuse, delay):
         self.out = out
         self.refuse = set(refuse)
+        self.delay = delay
         self.count = 0
         self.lock = threading.Lock()
 
@@ -30,6 +32,8 @@ class Handler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if self.delay:
+            await asyncio.sleep(self.delay)
         with self.lock:
             self.count += 1
             n = self.count
@@ -55,6 +59,7 @@ def main():
     p.add_argument("--key")
     p.add_argument("--size", type=int, default=33554432)
     p.add_argument("--refuse", action="append", default=[])
+    p.add_argument("--delay-ms", type=int, default=0, help="wait before taking each message")
     a = p.parse_args()
 
     kwargs = {"data_size_limit": a.size, "server_hostname": "peer.test"}
@@ -75,7 +80,7 @@ def main():
     else:
         kwargs["auth_require_tls"] = False
 
-    controller = Controller(Handler(a.out, a.refuse), hostname=a.host, port=a.port, **kwargs)
+    controller = Controller(Handler(a.out, a.refuse, a.delay_ms / 1000.0), hostname=a.host, port=a.port, **kwargs)
     controller.start()
     print("READY", flush=True)
     stop = threading.Event()

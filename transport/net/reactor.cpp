@@ -198,6 +198,9 @@ void Reactor::RunOnce(std::optional<std::chrono::milliseconds> most) {
             continue;
         }
         if (tag == kCancelTag) {
+            // Stays readable: watched no longer, or every turn would end at
+            // once. Every wait from now on sees the signal before it waits.
+            ::epoll_ctl(epoll_, EPOLL_CTL_DEL, cancel_->Fd(), nullptr);
             cancelNow = true;
             continue;
         }

@@ -37,7 +37,10 @@ public:
     RelayPeer() : port_(::pellumo::testing::freeTcpPort())
     {
         process_ = std::make_unique<::pellumo::testing::ChildProcess>(std::vector<std::string>{
-            "/usr/bin/python3", kPeer, "--host", "127.0.0.1", "--port", std::to_string(port_), "--out", out_.path()});
+            "/usr/bin/python3", kPeer, "--host", "127.0.0.1", "--port", std::to_string(port_), "--out", out_.path(),
+            // Slow enough that a stop lands while recipients remain, however
+            // quickly the client and the window go.
+            "--delay-ms", "150"});
         ready_ = process_->waitForOutput("READY", std::chrono::seconds(20));
     }
     bool ready() const { return ready_; }
