@@ -162,7 +162,7 @@ void Reactor::offload(std::function<void()> call) {
 
 // ---- the loop ----------------------------------------------------------------
 
-void Reactor::RunOnce(std::optional<std::chrono::milliseconds> most) {
+void Reactor::RunOnce() {
     using namespace std::chrono;
     const std::thread::id self = std::this_thread::get_id();
     if (loopThread_.load(std::memory_order_relaxed) != self) loopThread_.store(self, std::memory_order_relaxed);
@@ -184,7 +184,6 @@ void Reactor::RunOnce(std::optional<std::chrono::milliseconds> most) {
             const auto left = *first <= now ? 0 : duration_cast<milliseconds>(*first - now).count() + 1;
             timeout = static_cast<int>(std::min<long long>(left, 1 << 30));
         }
-        if (most && (timeout < 0 || most->count() < timeout)) timeout = static_cast<int>(most->count());
     }
     epoll_event events[64];
     int n = ::epoll_wait(epoll_, events, 64, timeout);

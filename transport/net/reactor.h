@@ -73,9 +73,9 @@ public:
     // Runs `action` on the loop's thread, in the order posted; from any thread.
     void Post(std::function<void()> action);
 
-    // One turn: waits for readiness, a deadline or posted work (not longer
-    // than `most`, when given), then resumes and runs what is due.
-    void RunOnce(std::optional<std::chrono::milliseconds> most = std::nullopt);
+    // One turn: waits for readiness, a deadline or posted work, then
+    // resumes and runs what is due.
+    void RunOnce();
     bool Cancelled() const { return cancel_ && cancel_->Cancelled(); }
     const core::CancelSignal* Cancel() const { return cancel_; }
 
