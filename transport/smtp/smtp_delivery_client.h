@@ -36,7 +36,7 @@ public:
     // Cuts the connections and look-ups still open, then waits for the
     // dialogues, which end at once. With a control that only offers the
     // synchronous invoke, must not be called on the control's thread while
-    // workers may still raise events, unless its invoke returns at once by then.
+    // dialogues may still raise events, unless its invoke returns at once by then.
     ~SmtpDeliveryClient();
     SmtpDeliveryClient(const SmtpDeliveryClient&) = delete;
     SmtpDeliveryClient& operator=(const SmtpDeliveryClient&) = delete;
