@@ -30,7 +30,12 @@ AsyncLineSocket::~AsyncLineSocket() { Close(); }
 Deadline AsyncLineSocket::SendDeadline() const { return std::chrono::steady_clock::now() + sendTimeout_; }
 Deadline AsyncLineSocket::ReadDeadline() const { return std::chrono::steady_clock::now() + readTimeout_; }
 
-bool AsyncLineSocket::Connected() const { return tls_ ? tls_->Connected() : fd_ >= 0 && connected_; }
+bool AsyncLineSocket::Connected() const { return fd_ >= 0 && connected_; }
+
+core::Task<void> AsyncLineSocket::waitFor(TlsStream::Want want, Deadline deadline, const char* what) {
+    ThrowUnlessReady(co_await reactor_.Wait(registration_, want == TlsStream::Want::Read ? EPOLLIN : EPOLLOUT, deadline),
+                     what);
+}
 
 core::Task<void> AsyncLineSocket::Connect(std::string ipv4, uint16_t port) {
     Close();
@@ -64,8 +69,14 @@ core::Task<void> AsyncLineSocket::Connect(std::string ipv4, uint16_t port) {
 
 core::Task<std::size_t> AsyncLineSocket::Send(const char* data, std::size_t count, bool more, Deadline deadline) {
     if (!Connected()) throw SocketError("send: connection is closed", 0);
-    if (tls_) co_return co_await reactor_.Blocking([&] { return tls_->Send(data, count, more, deadline); });
     if (reactor_.Cancelled()) ThrowUnlessReady(core::WaitResult::Cancelled, "send");
+    if (tls_) {
+        for (std::size_t done;;) {
+            const TlsStream::Want want = tls_->Write(data, count, &done);
+            if (want == TlsStream::Want::Nothing) co_return done;
+            co_await waitFor(want, deadline, "send");
+        }
+    }
     for (;;) {
         ssize_t n = ::send(fd_, data, count, MSG_NOSIGNAL | MSG_DONTWAIT | (more ? MSG_MORE : 0));
         if (n >= 0) co_return static_cast<std::size_t>(n);
@@ -92,7 +103,13 @@ core::Task<void> AsyncLineSocket::SendLine(std::string line, std::optional<std::
 }
 
 core::Task<std::size_t> AsyncLineSocket::receive(char* data, std::size_t count, Deadline deadline) {
-    if (tls_) co_return co_await reactor_.Blocking([&] { return tls_->Receive(data, count, deadline); });
+    if (tls_) {
+        for (std::size_t done;;) {
+            const TlsStream::Want want = tls_->Read(data, count, &done);
+            if (want == TlsStream::Want::Nothing) co_return done;
+            co_await waitFor(want, deadline, "receive");
+        }
+    }
     for (;;) {
         ssize_t n = ::recv(fd_, data, count, MSG_DONTWAIT);
         if (n >= 0) co_return static_cast<std::size_t>(n);
@@ -160,16 +177,22 @@ core::Task<std::string> AsyncLineSocket::ReadLine(std::size_t maxLength, Deadlin
 core::Task<void> AsyncLineSocket::StartTls(TlsOptions options, Deadline deadline) {
     if (!Connected()) throw SocketError("TLS: no connected TCP socket", 0);
     if (end_ != position_) throw SocketError("the server sent data ahead of the encryption handshake", 0);
-    registration_.Reset();
-    auto tcp = std::make_unique<TcpChannel>(TcpChannel::Adopt(std::exchange(fd_, -1), reactor_.Cancel()));
-    connected_ = false;
-    tls_ = co_await reactor_.Blocking(
-        [&] { return std::unique_ptr<IByteChannel>(TlsChannel::Handshake(std::move(tcp), options, deadline)); });
+    try {
+        tls_ = std::make_unique<TlsStream>(fd_, options);
+        for (;;) {
+            const TlsStream::Want want = tls_->Handshake();
+            if (want == TlsStream::Want::Nothing) break;
+            co_await waitFor(want, deadline, "TLS handshake");
+        }
+    } catch (...) {
+        // A connection whose handshake failed is of no further use.
+        Close();
+        throw;
+    }
 }
 
 void AsyncLineSocket::Close() {
     registration_.Reset();
-    if (tls_) tls_->Close();
     tls_.reset();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

@@ -2,8 +2,8 @@
 // A line-oriented connection for a coroutine on a Reactor: a non-blocking
 // IPv4 TCP socket whose waits suspend the coroutine instead of a thread.
 // Reads and sends keep LineSocket's rules (the cap, deadlines counted from
-// the call's start, the transcript). After STARTTLS the connection goes on
-// over TlsChannel, whose blocking calls run on the reactor's blocking threads.
+// the call's start, the transcript), with TLS over the same socket after
+// STARTTLS.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -58,6 +58,8 @@ public:
 private:
     core::Task<std::size_t> receive(char* data, std::size_t count, Deadline deadline);
     core::Task<ReadReplyCode> readLine(std::string* out, std::size_t maxLength, Deadline deadline);
+    // Waits until the socket can give what TLS wants; throws as `what`.
+    core::Task<void> waitFor(TlsStream::Want want, Deadline deadline, const char* what);
 
     Reactor& reactor_;
     std::chrono::milliseconds connectTimeout_;
@@ -66,7 +68,7 @@ private:
     int fd_ = -1;
     bool connected_ = false;
     Reactor::Registration registration_;
-    std::unique_ptr<IByteChannel> tls_;
+    std::unique_ptr<TlsStream> tls_;
     std::string remote_;
     std::vector<char> buffer_;
     std::size_t position_ = 0;

@@ -42,12 +42,11 @@ TcpChannel::TcpChannel(TcpChannel&& other) noexcept
     other.connected_ = false;
 }
 
-TcpChannel TcpChannel::Adopt(int fd, const core::CancelSignal* cancel) {
+TcpChannel TcpChannel::Adopt(int fd) {
     TcpChannel c;
     ::close(c.fd_);
     c.fd_ = fd;
     c.connected_ = true;
-    c.cancel_ = cancel;
     return c;
 }
 

@@ -65,9 +65,8 @@ public:
     // Connects to a dotted IPv4 address; throws SocketError (also when the
     // connect time-out passes).
     void Connect(const std::string& ipv4, uint16_t port, std::chrono::milliseconds connectTimeout);
-    // Wraps an already connected descriptor (tests, accepted sockets, a
-    // connection that goes on with TLS); `cancel` as for the constructor.
-    static TcpChannel Adopt(int fd, const core::CancelSignal* cancel = nullptr);
+    // Wraps an already connected descriptor (tests, accepted sockets).
+    static TcpChannel Adopt(int fd);
 
     std::size_t Send(const char* data, std::size_t count, bool more, Deadline deadline) override;
     std::size_t Receive(char* data, std::size_t count, Deadline deadline) override;
