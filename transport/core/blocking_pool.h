@@ -1,7 +1,7 @@
 #pragma once
-// Threads for calls that can only block (name look-ups, the DNS resolver,
-// TLS): a call waits for an idle thread or gets a new one, and a thread that
-// gets no call for a while ends.
+// Threads for calls that can only block (name look-ups, the DNS resolver):
+// a call goes to an idle thread or gets a new one, and a thread that gets no
+// call for a while ends.
 #include <chrono>
 #include <condition_variable>
 #include <deque>

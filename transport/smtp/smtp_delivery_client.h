@@ -2,8 +2,8 @@
 // The transport's public face: hands composed messages to SMTP servers, one
 // dialogue per recipient domain, and reports through six events. Every
 // dialogue of a client runs on the client's one event-loop thread, as a
-// coroutine that waits on its socket without holding a thread; look-ups and
-// TLS go to a few helper threads.
+// coroutine that waits on its socket without holding a thread (TLS too);
+// name and mail exchanger look-ups go to a few helper threads.
 #include <atomic>
 #include <cstdint>
 #include <deque>

@@ -56,7 +56,7 @@ public:
 bool ReplyHasCode(std::string_view code, std::string_view reply);
 
 // The dialogue as a coroutine on `reactor`, whose cancel signal cuts it and
-// whose blocking threads take its look-ups and TLS; true only when the
+// whose blocking threads take its look-ups; true only when the
 // server accepted the message. Every failure is reported through `events`;
 // only an exception of an event's callback escapes.
 core::Task<bool> RunDialogue(Reactor& reactor, const DeliverySettings& settings, IDialogueEvents& events,
