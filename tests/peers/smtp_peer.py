@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """An aiosmtpd server for the delivery tests: optional AUTH LOGIN, STARTTLS,
-SIZE limit, scripted RCPT refusals and an optional pause before each DATA
-answer. Every accepted message is written to
-the output folder as NNNN.eml (the bytes received) with NNNN.json (envelope).
+SIZE limit, scripted RCPT refusals and a delay before each message. Every
+accepted message is written to the output folder as NNNN.eml (the bytes
+received) with NNNN.json (envelope).
 Prints READY when it listens; ends on SIGTERM."""
 import argparse
 import asyncio
@@ -18,10 +18,10 @@ from aiosmtpd.smtp import AuthResult, LoginPassword
 
 
 class Handler:
-    def __init__(self, out, refuse, data_delay):
+    def __init__(self, out, refuse, delay):
         self.out = out
         self.refuse = set(refuse)
-        self.data_delay = data_delay
+        self.delay = delay
         self.count = 0
         self.lock = threading.Lock()
 
@@ -32,8 +32,8 @@ class Handler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
-        if self.data_delay > 0:
-            await asyncio.sleep(self.data_delay)
+        if self.delay:
+            await asyncio.sleep(self.delay)
         with self.lock:
             self.count += 1
             n = self.count
@@ -59,7 +59,7 @@ def main():
     p.add_argument("--key")
     p.add_argument("--size", type=int, default=33554432)
     p.add_argument("--refuse", action="append", default=[])
-    p.add_argument("--data-delay-ms", type=int, default=0)
+    p.add_argument("--delay-ms", type=int, default=0, help="wait before taking each message")
     a = p.parse_args()
 
     kwargs = {"data_size_limit": a.size, "server_hostname": "peer.test"}
@@ -80,7 +80,7 @@ def main():
     else:
         kwargs["auth_require_tls"] = False
 
-    controller = Controller(Handler(a.out, a.refuse, a.data_delay_ms / 1000.0), hostname=a.host, port=a.port, **kwargs)
+    controller = Controller(Handler(a.out, a.refuse, a.delay_ms / 1000.0), hostname=a.host, port=a.port, **kwargs)
     controller.start()
     print("READY", flush=True)
     stop = threading.Event()

@@ -12,14 +12,10 @@
 #include <unistd.h>
 
 namespace ostrelan::net {
-namespace {
-
-[[noreturn]] void throwErrno(const char* what, int err) {
+void ThrowSocketErrno(const char* what, int err) {
     bool timedOut = err == ETIMEDOUT;
     throw SocketError(std::string(what) + ": " + std::strerror(err), err, timedOut);
 }
-
-}  // namespace
 
 void ThrowUnlessReady(core::WaitResult result, const char* what) {
     switch (result) {
@@ -29,13 +25,13 @@ void ThrowUnlessReady(core::WaitResult result, const char* what) {
         case core::WaitResult::Cancelled:
             throw SocketError(std::string(what) + ": the connection was cut (the client is closing)", ECANCELED,
                               false, true);
-        case core::WaitResult::Failed: throwErrno(what, errno);
+        case core::WaitResult::Failed: ThrowSocketErrno(what, errno);
     }
 }
 
 TcpChannel::TcpChannel(const core::CancelSignal* cancel) : cancel_(cancel) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd_ < 0) throwErrno("socket", errno);
+    if (fd_ < 0) ThrowSocketErrno("socket", errno);
 }
 
 TcpChannel::~TcpChannel() { Close(); }
@@ -73,7 +69,7 @@ void TcpChannel::Connect(const std::string& ipv4, uint16_t port,
         if (errno != EINPROGRESS) {
             int err = errno;
             ::fcntl(fd_, F_SETFL, flags);
-            throwErrno("connect", err);
+            ThrowSocketErrno("connect", err);
         }
         core::WaitResult waited = core::WaitForDescriptor(fd_, POLLOUT, deadline, cancel_);
         if (waited != core::WaitResult::Ready) {
@@ -85,7 +81,7 @@ void TcpChannel::Connect(const std::string& ipv4, uint16_t port,
         ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &err, &len);
         if (err != 0) {
             ::fcntl(fd_, F_SETFL, flags);
-            throwErrno("connect", err);
+            ThrowSocketErrno("connect", err);
         }
     }
     ::fcntl(fd_, F_SETFL, flags);
@@ -107,7 +103,7 @@ std::size_t TcpChannel::Send(const char* data, std::size_t count, bool more, Dea
         ssize_t n = ::send(fd_, data, count, MSG_NOSIGNAL | MSG_DONTWAIT | (more ? MSG_MORE : 0));
         if (n >= 0) return static_cast<std::size_t>(n);
         if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) throwErrno("send", errno);
+        if (errno != EAGAIN && errno != EWOULDBLOCK) ThrowSocketErrno("send", errno);
         ThrowUnlessReady(core::WaitForDescriptor(fd_, POLLOUT, deadline, cancel_), "send");
     }
 }
@@ -118,7 +114,7 @@ std::size_t TcpChannel::Receive(char* data, std::size_t count, Deadline deadline
         ThrowUnlessReady(core::WaitForDescriptor(fd_, POLLIN, deadline, cancel_), "receive");
         ssize_t n = ::recv(fd_, data, count, MSG_DONTWAIT);
         if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) throwErrno("receive", errno);
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) ThrowSocketErrno("receive", errno);
     }
 }
 

@@ -32,6 +32,8 @@ private:
 
 // Throws the SocketError that a wait other than Ready stands for.
 void ThrowUnlessReady(core::WaitResult result, const char* what);
+// Throws the SocketError of a failed system call: `what`, then the error's text.
+[[noreturn]] void ThrowSocketErrno(const char* what, int err);
 
 class IByteChannel {
 public:

@@ -7,15 +7,14 @@
 namespace ostrelan::net {
 namespace {
 constexpr std::size_t kReceiveBlock = 10000;
-constexpr std::size_t kLogTextLimit = 200;
+}  // namespace
 
-std::string_view trim(std::string_view s) {
+std::string_view TrimLine(std::string_view s) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return s;
 }
-}  // namespace
 
 const char* ReadReplyCodeName(ReadReplyCode code) {
     switch (code) {
@@ -170,7 +169,7 @@ std::string LineSocket::ReadLine(std::size_t maxLength, Deadline deadline) {
     std::string line;
     ReadReplyCode code = ReadUntil(&line, maxLength, "\r\n", "\r\n", deadline);
     if (code != ReadReplyCode::Ok) throw ReadException(code);
-    return std::string(trim(line));
+    return std::string(TrimLine(line));
 }
 
 void LineSocket::WrapChannel(

@@ -27,6 +27,11 @@ enum class ReadReplyCode {
 
 const char* ReadReplyCodeName(ReadReplyCode code);
 
+// A received line as it is handed out: white space trimmed at both ends.
+std::string_view TrimLine(std::string_view s);
+// Received lines at least this long show in a transcript by their length only.
+constexpr std::size_t kLogTextLimit = 200;
+
 class ReadException : public std::runtime_error {
 public:
     explicit ReadException(ReadReplyCode code)

@@ -18,6 +18,9 @@ namespace {
 
 struct BioState {
     int fd = -1;
+    // The caller waits for the socket itself: a call that would wait says
+    // so (a retry) instead.
+    bool nonBlocking = false;
     int lastErrno = 0;
     // Set by the channel before each call into OpenSSL: every wait of the
     // socket under it ends at this deadline or at the cancel signal.
@@ -45,9 +48,13 @@ int bioWrite(BIO* bio, const char* data, int len) {
     auto* st = static_cast<BioState*>(BIO_get_data(bio));
     BIO_clear_retry_flags(bio);
     for (;;) {
-        if (!bioWait(st, POLLOUT)) return -1;
+        if (!st->nonBlocking && !bioWait(st, POLLOUT)) return -1;
         ssize_t n = ::send(st->fd, data, static_cast<size_t>(len), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n >= 0) return static_cast<int>(n);
+        if (st->nonBlocking && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            BIO_set_retry_write(bio);
+            return -1;
+        }
         if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
         st->lastErrno = errno;
         return -1;
@@ -58,9 +65,13 @@ int bioRead(BIO* bio, char* data, int len) {
     auto* st = static_cast<BioState*>(BIO_get_data(bio));
     BIO_clear_retry_flags(bio);
     for (;;) {
-        if (!bioWait(st, POLLIN)) return -1;
+        if (!st->nonBlocking && !bioWait(st, POLLIN)) return -1;
         ssize_t n = ::recv(st->fd, data, static_cast<size_t>(len), MSG_DONTWAIT);
         if (n >= 0) return static_cast<int>(n);
+        if (st->nonBlocking && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            BIO_set_retry_read(bio);
+            return -1;
+        }
         if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
         st->lastErrno = errno;
         return -1;
@@ -151,6 +162,65 @@ void startCall(SSL* ssl, Deadline deadline) {
     ERR_clear_error();
 }
 
+// A client session over `st`'s socket, checked against the options' host.
+SSL* newSession(const TlsOptions& options, BioState* st) {
+    SSL* ssl = SSL_new(context(options.verify, options.extraCaFile));
+    if (!ssl) {
+        delete st;
+        throw SocketError("TLS: cannot create a session: " + opensslErrors(), 0);
+    }
+    BIO* bio = BIO_new(socketMethod());
+    BIO_set_data(bio, st);
+    SSL_set_bio(ssl, bio, bio);
+    if (!options.hostName.empty()) {
+        if (isIPv4Literal(options.hostName)) {
+            if (options.verify)
+                X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), options.hostName.c_str());
+        } else {
+            SSL_set_tlsext_host_name(ssl, options.hostName.c_str());
+            if (options.verify) SSL_set1_host(ssl, options.hostName.c_str());
+        }
+    }
+    return ssl;
+}
+
+SocketError handshakeFailure(SSL* ssl, const TlsOptions& options) {
+    const BioState* st = bioState(ssl);
+    std::string text = "TLS handshake failed";
+    long verifyResult = SSL_get_verify_result(ssl);
+    if (options.verify && verifyResult != X509_V_OK) {
+        text = std::string("the server's certificate was not accepted: ") +
+               X509_verify_cert_error_string(verifyResult);
+    } else {
+        std::string err = opensslErrors();
+        if (!err.empty()) text += ": " + err;
+        else if (st->lastErrno) text += std::string(": ") + std::strerror(st->lastErrno);
+    }
+    if (st->timedOut) text = "TLS handshake: timed out";
+    if (st->cut) text = "TLS handshake: the connection was cut (the client is closing)";
+    return SocketError(text, st->lastErrno, st->timedOut, st->cut);
+}
+
+SocketError callFailure(SSL* ssl, const char* what, int ret) {
+    int err = SSL_get_error(ssl, ret);
+    const BioState* st = bioState(ssl);
+    int sysErr = st->lastErrno;
+    std::string text = std::string(what) + ": ";
+    if (st->timedOut) text += "timed out";
+    else if (st->cut) text += "the connection was cut (the client is closing)";
+    else if (sysErr) text += std::strerror(sysErr);
+    else text += opensslErrors();
+    if (err == SSL_ERROR_ZERO_RETURN) text = std::string(what) + ": connection closed";
+    return SocketError(text, sysErr, st->timedOut, st->cut);
+}
+
+// True when a failed read only means that the peer closed the connection.
+bool peerClosed(SSL* ssl, int ret) {
+    const int err = SSL_get_error(ssl, ret);
+    // A peer that just drops the connection without close_notify.
+    return err == SSL_ERROR_ZERO_RETURN || (err == SSL_ERROR_SYSCALL && bioState(ssl)->lastErrno == 0);
+}
+
 }  // namespace
 
 std::unique_ptr<TlsChannel> TlsChannel::Handshake(std::unique_ptr<IByteChannel> tcp,
@@ -162,63 +232,25 @@ std::unique_ptr<TlsChannel> TlsChannel::Handshake(std::unique_ptr<IByteChannel> 
     const core::CancelSignal* cancel = plain->Cancel();
     channel->fd_ = plain->Release();
 
-    SSL* ssl = SSL_new(context(options.verify, options.extraCaFile));
-    if (!ssl) {
-        ::close(channel->fd_);
-        channel->fd_ = -1;
-        throw SocketError("TLS: cannot create a session: " + opensslErrors(), 0);
-    }
-    channel->ssl_ = ssl;  // from here the destructor cleans up
-    BIO* bio = BIO_new(socketMethod());
     auto* st = new BioState;
     st->fd = channel->fd_;
     st->cancel = cancel;
-    BIO_set_data(bio, st);
-    SSL_set_bio(ssl, bio, bio);
-
-    if (!options.hostName.empty()) {
-        if (isIPv4Literal(options.hostName)) {
-            if (options.verify)
-                X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), options.hostName.c_str());
-        } else {
-            SSL_set_tlsext_host_name(ssl, options.hostName.c_str());
-            if (options.verify) SSL_set1_host(ssl, options.hostName.c_str());
-        }
+    try {
+        channel->ssl_ = newSession(options, st);  // from here the destructor cleans up
+    } catch (...) {
+        ::close(channel->fd_);
+        channel->fd_ = -1;
+        throw;
     }
+    SSL* ssl = channel->ssl_;
     startCall(ssl, deadline);
-    int rc = SSL_connect(ssl);
-    if (rc != 1) {
-        std::string text = "TLS handshake failed";
-        long verifyResult = SSL_get_verify_result(ssl);
-        if (options.verify && verifyResult != X509_V_OK) {
-            text = std::string("the server's certificate was not accepted: ") +
-                   X509_verify_cert_error_string(verifyResult);
-        } else {
-            std::string err = opensslErrors();
-            if (!err.empty()) text += ": " + err;
-            else if (st->lastErrno) text += std::string(": ") + std::strerror(st->lastErrno);
-        }
-        if (st->timedOut) text = "TLS handshake: timed out";
-        if (st->cut) text = "TLS handshake: the connection was cut (the client is closing)";
-        throw SocketError(text, st->lastErrno, st->timedOut, st->cut);
-    }
+    if (SSL_connect(ssl) != 1) throw handshakeFailure(ssl, options);
     return channel;
 }
 
 TlsChannel::~TlsChannel() { Close(); }
 
-void TlsChannel::fail(const char* what, int ret) {
-    int err = SSL_get_error(ssl_, ret);
-    const BioState* st = bioState(ssl_);
-    int sysErr = st->lastErrno;
-    std::string text = std::string(what) + ": ";
-    if (st->timedOut) text += "timed out";
-    else if (st->cut) text += "the connection was cut (the client is closing)";
-    else if (sysErr) text += std::strerror(sysErr);
-    else text += opensslErrors();
-    if (err == SSL_ERROR_ZERO_RETURN) text = std::string(what) + ": connection closed";
-    throw SocketError(text, sysErr, st->timedOut, st->cut);
-}
+void TlsChannel::fail(const char* what, int ret) { throw callFailure(ssl_, what, ret); }
 
 std::size_t TlsChannel::Send(const char* data, std::size_t count, bool, Deadline deadline) {
     if (!ssl_) throw SocketError("send: connection is closed", EBADF);
@@ -236,10 +268,7 @@ std::size_t TlsChannel::Receive(char* data, std::size_t count, Deadline deadline
     std::size_t got = 0;
     int rc = SSL_read_ex(ssl_, data, count, &got);
     if (rc == 1) return got;
-    int err = SSL_get_error(ssl_, rc);
-    if (err == SSL_ERROR_ZERO_RETURN) return 0;
-    // A peer that just drops the connection without close_notify.
-    if (err == SSL_ERROR_SYSCALL && bioState(ssl_)->lastErrno == 0) return 0;
+    if (peerClosed(ssl_, rc)) return 0;
     fail("receive", rc);
 }
 
@@ -254,6 +283,72 @@ void TlsChannel::Close() {
     }
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+}
+
+}  // namespace ostrelan::net
+
+namespace ostrelan::net {
+
+TlsStream::TlsStream(int fd, const TlsOptions& options) : options_(options) {
+    auto* st = new BioState;
+    st->fd = fd;
+    st->nonBlocking = true;
+    ssl_ = newSession(options, st);
+}
+
+TlsStream::~TlsStream() { Close(); }
+
+namespace {
+TlsStream::Want wantOf(SSL* ssl, int ret) {
+    switch (SSL_get_error(ssl, ret)) {
+        case SSL_ERROR_WANT_READ: return TlsStream::Want::Read;
+        case SSL_ERROR_WANT_WRITE: return TlsStream::Want::Write;
+        default: return TlsStream::Want::Nothing;
+    }
+}
+}  // namespace
+
+TlsStream::Want TlsStream::Handshake() {
+    if (!ssl_) throw SocketError("TLS: the connection is closed", EBADF);
+    startCall(ssl_, Deadline{});
+    const int rc = SSL_connect(ssl_);
+    if (rc == 1) return Want::Nothing;
+    const Want want = wantOf(ssl_, rc);
+    if (want != Want::Nothing) return want;
+    throw handshakeFailure(ssl_, options_);
+}
+
+TlsStream::Want TlsStream::Write(const char* data, std::size_t count, std::size_t* done) {
+    if (!ssl_) throw SocketError("send: connection is closed", EBADF);
+    *done = 0;
+    if (count == 0) return Want::Nothing;
+    startCall(ssl_, Deadline{});
+    const int rc = SSL_write_ex(ssl_, data, count, done);
+    if (rc == 1) return Want::Nothing;
+    const Want want = wantOf(ssl_, rc);
+    if (want != Want::Nothing) return want;
+    throw callFailure(ssl_, "send", rc);
+}
+
+TlsStream::Want TlsStream::Read(char* data, std::size_t count, std::size_t* done) {
+    if (!ssl_) throw SocketError("receive: connection is closed", EBADF);
+    *done = 0;
+    startCall(ssl_, Deadline{});
+    const int rc = SSL_read_ex(ssl_, data, count, done);
+    if (rc == 1) return Want::Nothing;
+    const Want want = wantOf(ssl_, rc);
+    if (want != Want::Nothing) return want;
+    if (peerClosed(ssl_, rc)) return Want::Nothing;
+    throw callFailure(ssl_, "receive", rc);
+}
+
+void TlsStream::Close() {
+    if (!ssl_) return;
+    // Non-blocking: what the socket does not take at once is dropped.
+    startCall(ssl_, Deadline{});
+    SSL_shutdown(ssl_);
+    SSL_free(ssl_);
+    ssl_ = nullptr;
 }
 
 }  // namespace ostrelan::net

@@ -44,4 +44,32 @@ private:
     std::string remote_;
 };
 
+// TLS over a connected non-blocking socket, for a caller that waits on the
+// socket itself (a coroutine on a Reactor): a call that cannot go on without
+// the socket says what it waits for, and is made again, with the same
+// arguments, once the socket is ready. The descriptor stays the caller's.
+class TlsStream {
+public:
+    enum class Want { Nothing, Read, Write };
+    // Throws SocketError when no session can be made.
+    TlsStream(int fd, const TlsOptions& options);
+    ~TlsStream();
+    TlsStream(const TlsStream&) = delete;
+    TlsStream& operator=(const TlsStream&) = delete;
+
+    // Nothing once the handshake is done; throws SocketError with a readable
+    // text when it or the certificate check fails.
+    Want Handshake();
+    // Nothing with `*done` set once bytes went out (or came in: 0 when the
+    // peer closed); throws SocketError on failure.
+    Want Write(const char* data, std::size_t count, std::size_t* done);
+    Want Read(char* data, std::size_t count, std::size_t* done);
+    // One close_notify, no wait for the peer's; the descriptor stays open.
+    void Close();
+
+private:
+    SSL* ssl_ = nullptr;
+    TlsOptions options_;
+};
+
 }  // namespace ostrelan::net

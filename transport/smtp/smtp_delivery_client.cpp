@@ -72,8 +72,21 @@ private:
     std::string relayHost_;
 };
 
+// One group's dialogue and what it needs while it runs.
+struct SmtpDeliveryClient::Session {
+    Session(SmtpDeliveryClient& client, Assignment a)
+        : assignment(std::move(a)),
+          events(client, assignment.job->tag, assignment.job->settings.RelayHost),
+          message(assignment.job->message) {}
+    Assignment assignment;
+    Events events;
+    core::MemoryStream message;  // the worker's own copy
+    MxLookup lookup;
+};
+
 SmtpDeliveryClient::SmtpDeliveryClient(core::ISynchronousInvoker* control)
-    : control_(control), mxLookup_(ResolveMailExchangers) {
+    : control_(control), mxLookup_(ResolveMailExchangers),
+      reactor_(std::make_unique<Reactor>(&closing_, &pool_)) {
     settings_.LocalHostName = machineHostName();
 }
 
@@ -84,17 +97,12 @@ SmtpDeliveryClient::~SmtpDeliveryClient() {
         jobs_.clear();
     }
     closing_.Cancel();
-    workChanged_.notify_all();
-    if (dispatcher_.joinable()) dispatcher_.join();
-    std::vector<std::thread> rest;
-    {
-        std::unique_lock lock(workMutex_);
-        for (auto& t : threads_) t->assigned.notify_all();
-        workChanged_.wait(lock, [&] { return threads_.empty(); });
-        rest.swap(finished_);
+    // Registered groups still start (and end at once, cut); then the loop
+    // ends with the last dialogue.
+    if (loopThread_.joinable()) {
+        reactor_->Post([this] { loopStopping_ = true; });
+        loopThread_.join();
     }
-    for (auto& t : rest)
-        if (t.joinable()) t.join();
 }
 
 // ---- settings ----------------------------------------------------------------
@@ -148,20 +156,14 @@ PELLUMO_SETTING(std::optional<std::vector<std::string>>, DnsServers, DnsServers)
 PELLUMO_SETTING(bool, LoggingEnabled, LoggingEnabled)
 #undef PELLUMO_SETTING
 
-int32_t SmtpDeliveryClient::MaxConcurrentGroups() const {
-    std::lock_guard lock(settingsMutex_);
-    return maxConcurrentGroups_;
-}
+int32_t SmtpDeliveryClient::MaxConcurrentGroups() const { return maxConcurrentGroups_.load(); }
 void SmtpDeliveryClient::SetMaxConcurrentGroups(int32_t v) {
-    {
-        std::lock_guard lock(settingsMutex_);
-        const int32_t limit = v < 1 ? 1 : v;
-        // A run sets the same limit before every hand-over: only a change
-        // can give a waiting dispatcher room, so only a change wakes it.
-        if (limit == maxConcurrentGroups_) return;
-        maxConcurrentGroups_ = limit;
-    }
-    workChanged_.notify_all();
+    const int32_t limit = v < 1 ? 1 : v;
+    // A run sets the same limit before every hand-over: only a change can
+    // give queued groups room, so only a change wakes the loop.
+    if (maxConcurrentGroups_.exchange(limit) == limit) return;
+    std::lock_guard lock(workMutex_);
+    if (loopThread_.joinable() && !stopping_) reactor_->Post([this] { startAdmitted(); });
 }
 
 void SmtpDeliveryClient::SetMxLookup(MxLookup lookup) {
@@ -233,35 +235,23 @@ void SmtpDeliveryClient::SendAsync(std::vector<std::string> recipients, std::str
                                    const core::MemoryStream& message, std::string tag) {
     auto job = std::make_shared<Job>(Job{std::move(recipients), std::move(sender),
                                          std::string(message.Remaining()), std::move(tag), snapshot()});
-    const int32_t limit = MaxConcurrentGroups();
     {
         std::lock_guard lock(errorsMutex_);
         errors_.clear();
     }
-    std::unique_lock lock(workMutex_);
-    if (stopping_) return;
-    // One dispatcher thread per client starts the workers of every job in
-    // turn and raises JobCompleted; no thread sleeps per job.
-    if (!dispatcher_.joinable()) dispatcher_ = std::thread([this] { dispatcherLoop(); });
-    Groups groups = groupsOf(job->recipients);
-    if (jobs_.empty() && !dispatching_ &&
-        static_cast<int64_t>(workers_.size() + groups.size()) <= int64_t{limit} + 1) {
-        // Room for every group: start them here, as the dispatcher would
-        // without waiting, and spare the hand-over to it.
-        for (auto& group : groups) startWorker(std::move(group), job);
-        ++pendingCompletions_;
-        // Workers that have ended are joined here as well as by the
-        // dispatcher, which this path does not wake.
-        std::vector<std::thread> done;
-        done.swap(finished_);
-        lock.unlock();
-        for (auto& t : done)
-            if (t.joinable()) t.join();
-        if (groups.empty()) workChanged_.notify_all();
-        return;
+    std::vector<Assignment> starts;
+    {
+        std::lock_guard lock(workMutex_);
+        if (stopping_) return;
+        if (!loopThread_.joinable()) loopThread_ = std::thread([this] { loopMain(); });
+        jobs_.push_back(QueuedJob{job, groupsOf(job->recipients)});
+        // Registered now, so the client is busy as soon as this returns.
+        starts = admit();
     }
-    jobs_.push_back(std::move(job));
-    workChanged_.notify_all();
+    reactor_->Post([this, starts = std::move(starts)]() mutable {
+        for (Assignment& a : starts) startSession(std::move(a));
+        completeIfIdle();
+    });
 }
 
 bool SmtpDeliveryClient::Send(std::vector<std::string> recipients, std::string sender,
@@ -285,167 +275,94 @@ bool SmtpDeliveryClient::Send(std::vector<std::string> recipients, std::string s
     }
 }
 
-void SmtpDeliveryClient::joinFinished(std::unique_lock<std::mutex>& lock) {
-    if (finished_.empty()) return;
-    std::vector<std::thread> done;
-    done.swap(finished_);
-    lock.unlock();
-    for (auto& t : done)
-        if (t.joinable()) t.join();
-    lock.lock();
-}
-
-void SmtpDeliveryClient::dispatcherLoop() {
-    std::unique_lock lock(workMutex_);
-    while (true) {
-        joinFinished(lock);
-        if (pendingCompletions_ > 0 && workers_.empty()) {
-            int n = pendingCompletions_;
-            pendingCompletions_ = 0;
-            lock.unlock();
-            for (int i = 0; i < n; ++i) raiseJobCompleted();
-            lock.lock();
-            continue;
-        }
-        if (!jobs_.empty()) {
-            std::shared_ptr<const Job> job = std::move(jobs_.front());
+std::vector<SmtpDeliveryClient::Assignment> SmtpDeliveryClient::admit() {
+    // A group starts only while at most the limit are running, so there are
+    // never more than limit + 1.
+    std::vector<Assignment> starts;
+    const auto limit = static_cast<std::size_t>(MaxConcurrentGroups());
+    while (!jobs_.empty()) {
+        QueuedJob& q = jobs_.front();
+        if (q.next == q.groups.size()) {
             jobs_.pop_front();
-            dispatching_ = true;
-            startJob(std::move(job), lock);
-            dispatching_ = false;
             ++pendingCompletions_;
             continue;
         }
-        if (stopping_ && workers_.empty()) break;
-        workChanged_.wait(lock);
+        if (workers_.size() > limit) break;
+        const uint64_t id = nextWorkerId_++;
+        workers_[id] = q.job->tag;
+        starts.push_back(Assignment{id, std::move(q.groups[q.next++]), q.job});
     }
+    return starts;
 }
 
-bool SmtpDeliveryClient::startWorker(std::vector<std::string> group, std::shared_ptr<const Job> job) {
-    uint64_t id = nextWorkerId_++;
-    workers_[id] = job->tag;
-    Assignment a{id, std::move(group), std::move(job)};
-    if (!idle_.empty()) {
-        WorkerThread* t = idle_.back();
-        idle_.pop_back();
-        t->next = std::move(a);
-        t->assigned.notify_one();
-        return true;
-    }
-    try {
-        auto t = std::make_unique<WorkerThread>();
-        WorkerThread* self = t.get();
-        threads_.push_back(std::move(t));
-        // The thread takes the work lock (held by our caller) before it
-        // runs, so its entries are complete by then.
-        self->thread = std::thread(&SmtpDeliveryClient::workerLoop, this, self, a);
-        return true;
-    } catch (const std::exception& e) {
-        workers_.erase(id);
-        if (!threads_.empty() && !threads_.back()->thread.joinable()) threads_.pop_back();
-        // Recorded only: the caller holds the work lock, no event can be raised here.
-        SendErrorEventArgs error{SMTP_ErrorType::UnKnown, std::move(a.group),
-                                 std::string("Cannot start a worker: ") + e.what(), a.job->tag};
-        {
-            std::lock_guard l(errorsMutex_);
-            errors_.push_back(error);
-        }
-        std::printf("SMTP delivery: %s\n", error.Text.c_str());
-        return false;
-    }
+// ---- the loop thread -----------------------------------------------------------
+
+void SmtpDeliveryClient::loopMain() {
+    pthread_setname_np(pthread_self(), "smtp-loop");
+    while (!(loopStopping_ && sessions_.empty())) reactor_->RunOnce();
 }
 
-void SmtpDeliveryClient::startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock) {
-    // A worker starts only while at most the limit are running, so there
-    // are never more than limit + 1 (workers started in SendAsync count).
-    for (auto& group : groupsOf(job->recipients)) {
-        workChanged_.wait(lock, [&] {
-            return stopping_ || static_cast<int64_t>(workers_.size()) <= MaxConcurrentGroups();
-        });
-        if (stopping_) return;
-        startWorker(std::move(group), job);
-        joinFinished(lock);
-    }
-}
-
-void SmtpDeliveryClient::runGroup(const Assignment& a) {
-    MxLookup lookup;
+void SmtpDeliveryClient::startSession(Assignment a) {
+    const uint64_t id = a.id;
+    auto session = std::make_unique<Session>(*this, std::move(a));
     {
         std::lock_guard lock(settingsMutex_);
-        lookup = mxLookup_;
+        session->lookup = mxLookup_;
     }
-    const Job& job = *a.job;
-    std::string name = job.tag.substr(0, 15);
-    if (!name.empty()) pthread_setname_np(pthread_self(), name.c_str());
+    Session& s = *session;
+    sessions_.emplace(id, std::move(session));
+    core::Spawn(runSession(s), [this, id](std::exception_ptr) { sessionEnded(id); });
+}
 
-    Events events(*this, job.tag, job.settings.RelayHost);
+core::Task<void> SmtpDeliveryClient::runSession(Session& s) {
+    const Job& job = *s.assignment.job;
+    std::optional<std::string> failure;
     try {
-        raise(GroupStarted, SendGroupEventArgs{job.tag, a.group, std::nullopt, job.settings.RelayHost});
-        core::MemoryStream message(job.message);
-        DeliverGroup(job.settings, events, a.group, job.sender, message, lookup, &closing_);
+        raise(GroupStarted, SendGroupEventArgs{job.tag, s.assignment.group, std::nullopt, job.settings.RelayHost});
+        co_await RunDialogue(*reactor_, job.settings, s.events, s.assignment.group, job.sender, s.message, s.lookup);
     } catch (const std::exception& e) {
-        try {
-            events.Error(SMTP_ErrorType::UnKnown, a.group, e.what());
-        } catch (const std::exception& e2) {
-            std::printf("SMTP delivery: an event could not be delivered: %s\n", e2.what());
-        } catch (...) {
-            std::printf("SMTP delivery: an event could not be delivered\n");
-        }
+        failure = e.what();
     } catch (...) {
-        std::printf("SMTP delivery: a worker failed\n");
+        std::printf("SMTP delivery: a dialogue failed\n");
+    }
+    if (!failure) co_return;
+    // A callback that failed ends its group, reported as the group's error.
+    try {
+        s.events.Error(SMTP_ErrorType::UnKnown, s.assignment.group, *failure);
+    } catch (const std::exception& e) {
+        std::printf("SMTP delivery: an event could not be delivered: %s\n", e.what());
+    } catch (...) {
+        std::printf("SMTP delivery: an event could not be delivered\n");
     }
 }
 
-void SmtpDeliveryClient::workerLoop(WorkerThread* self, Assignment first) {
-    constexpr auto kLinger = std::chrono::seconds(2);
+void SmtpDeliveryClient::sessionEnded(uint64_t id) {
+    sessions_.erase(id);
     {
-        std::lock_guard lock(workMutex_);  // our entries are complete
+        std::lock_guard lock(workMutex_);
+        workers_.erase(id);
     }
-    Assignment a = std::move(first);
-    while (true) {
-        runGroup(a);
-        a.job.reset();
-        bool wake;
-        int completions = 0;
-        {
-            std::lock_guard lock(workMutex_);
-            workers_.erase(a.id);
-            // The last worker out completes the jobs itself while the
-            // dispatcher has nothing else to do: waking it for that would
-            // cost two switches per message of a one-at-a-time run.
-            if (workers_.empty() && pendingCompletions_ > 0 && !dispatching_ && jobs_.empty() && !stopping_) {
-                completions = pendingCompletions_;
-                pendingCompletions_ = 0;
-            }
-            // The dispatcher only needs us when it waits for room or for the
-            // table to empty; other wake-ups would cost a switch per message.
-            wake = dispatching_ || stopping_ || (workers_.empty() && pendingCompletions_ > 0);
-            if (!stopping_) idle_.push_back(self);
-        }
-        if (wake) workChanged_.notify_all();
-        for (int i = 0; i < completions; ++i) raiseJobCompleted();
-        // A run hands over the next recipient right after the last one
-        // finished; a thread that gets none for a while ends.
-        std::unique_lock lock(workMutex_);
-        self->assigned.wait_for(lock, kLinger, [&] { return self->next.has_value() || stopping_; });
-        if (self->next) {
-            a = std::move(*self->next);
-            self->next.reset();
-            continue;
-        }
-        // Nothing came (or the client is going away): end this thread.
-        std::erase(idle_, self);
-        for (auto it = threads_.begin(); it != threads_.end(); ++it) {
-            if (it->get() == self) {
-                finished_.push_back(std::move(self->thread));
-                threads_.erase(it);
-                break;
-            }
-        }
-        lock.unlock();
-        workChanged_.notify_all();
-        return;
+    startAdmitted();
+}
+
+void SmtpDeliveryClient::startAdmitted() {
+    std::vector<Assignment> starts;
+    {
+        std::lock_guard lock(workMutex_);
+        if (!stopping_) starts = admit();
     }
+    for (Assignment& a : starts) startSession(std::move(a));
+    completeIfIdle();
+}
+
+void SmtpDeliveryClient::completeIfIdle() {
+    int completions = 0;
+    {
+        std::lock_guard lock(workMutex_);
+        // Every job completes once no worker of the client is left.
+        if (workers_.empty()) completions = std::exchange(pendingCompletions_, 0);
+    }
+    for (int i = 0; i < completions; ++i) raiseJobCompleted();
 }
 
 }  // namespace ostrelan::net::smtp

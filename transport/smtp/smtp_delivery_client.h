@@ -1,8 +1,10 @@
 #pragma once
 // The transport's public face: hands composed messages to SMTP servers, one
-// worker thread per recipient domain, and reports through six events.
-#include <condition_variable>
-#include <list>
+// dialogue per recipient domain, and reports through six events. Every
+// dialogue of a client runs on the client's one event-loop thread, as a
+// coroutine that waits on its socket without holding a thread (TLS too);
+// name and mail exchanger look-ups go to a few helper threads.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -13,8 +15,11 @@
 #include <thread>
 #include <vector>
 
+#include "transport/core/blocking_pool.h"
 #include "transport/core/memory_stream.h"
 #include "transport/core/synchronous_invoker.h"
+#include "transport/core/task.h"
+#include "transport/net/reactor.h"
 #include "transport/smtp/smtp_dialogue.h"
 #include "transport/smtp/smtp_events.h"
 
@@ -23,15 +28,15 @@ namespace ostrelan::net::smtp {
 class SmtpDeliveryClient {
 public:
     // `control`: where GroupStarted, SendProgress, SendError and
-    // GroupFinished callbacks run; without one they run on the worker. The
-    // control is told of each event (Post) and the worker does not wait; a
-    // control that keeps told events for later runs or drops them before
-    // the client goes.
+    // GroupFinished callbacks run; without one they run on the client's loop
+    // thread (and hold every dialogue while they run). The control is told
+    // of each event (Post) and the loop does not wait; a control that keeps
+    // told events for later runs or drops them before the client goes.
     explicit SmtpDeliveryClient(core::ISynchronousInvoker* control = nullptr);
     // Cuts the connections and look-ups still open, then waits for the
-    // workers, which end at once. With a control that only offers the
+    // dialogues, which end at once. With a control that only offers the
     // synchronous invoke, must not be called on the control's thread while
-    // workers may still raise events, unless its invoke returns at once by then.
+    // dialogues may still raise events, unless its invoke returns at once by then.
     ~SmtpDeliveryClient();
     SmtpDeliveryClient(const SmtpDeliveryClient&) = delete;
     SmtpDeliveryClient& operator=(const SmtpDeliveryClient&) = delete;
@@ -61,8 +66,8 @@ public:
     bool IsBusy() const;
     int32_t ActiveWorkerCount() const;
 
-    // Queues one job (its recipients grouped by domain, one worker per
-    // group) and returns at once. The message's bytes from its position to
+    // Queues one job (its recipients grouped by domain, one dialogue per
+    // group, each registered as a worker) and returns at once. The message's bytes from its position to
     // its end are copied now; its position is left as it was.
     void SendAsync(std::vector<std::string> recipients, std::string sender,
                    const core::MemoryStream& message, std::string tag);
@@ -88,35 +93,38 @@ private:
         std::string tag;
         DeliverySettings settings;
     };
-    // One group for a worker thread.
+    // One group, registered in the worker table, for one dialogue.
     struct Assignment {
         uint64_t id;
         std::vector<std::string> group;
         std::shared_ptr<const Job> job;
     };
-    // A worker thread. After its group it waits a short while for the next
-    // one before it ends: starting a thread per recipient costs more than
-    // handing the next group to one that is already there.
-    struct WorkerThread {
-        std::thread thread;
-        std::condition_variable assigned;
-        std::optional<Assignment> next;
+    // A job whose groups are registered one by one as the limit allows.
+    struct QueuedJob {
+        std::shared_ptr<const Job> job;
+        std::vector<std::vector<std::string>> groups;
+        std::size_t next = 0;
     };
     class Events;
     friend class Events;
+    struct Session;
 
     DeliverySettings snapshot() const;
-    void dispatcherLoop();
-    void startJob(std::shared_ptr<const Job> job, std::unique_lock<std::mutex>& lock);
-    // Registers and starts one worker; the work lock is held.
-    bool startWorker(std::vector<std::string> group, std::shared_ptr<const Job> job);
-    void workerLoop(WorkerThread* self, Assignment first);
-    void runGroup(const Assignment& a);
+    // Registers the queued groups that the limit has room for, and counts
+    // jobs whose groups are all registered; the work lock is held.
+    std::vector<Assignment> admit();
+    // ---- on the loop thread ----
+    void loopMain();
+    void startSession(Assignment a);
+    core::Task<void> runSession(Session& s);
+    void sessionEnded(uint64_t id);
+    void startAdmitted();
+    void completeIfIdle();
+
     void recordAndRaiseError(const SendErrorEventArgs& e);
     template <class Args, class Handler>
     void raise(const Event<Handler>& event, const Args& args);
     void raiseJobCompleted();
-    void joinFinished(std::unique_lock<std::mutex>& lock);
 
     core::ISynchronousInvoker* control_;
     // Given when the client closes: every socket wait of its dialogues ends.
@@ -124,26 +132,29 @@ private:
 
     mutable std::mutex settingsMutex_;
     DeliverySettings settings_;
-    int32_t maxConcurrentGroups_ = 10;
+    std::atomic<int32_t> maxConcurrentGroups_{10};
     MxLookup mxLookup_;
 
     mutable std::mutex errorsMutex_;
     std::vector<SendErrorEventArgs> errors_;
 
-    // Job queue, worker table and the dispatcher's state share one lock so
-    // that the dispatcher can wait for any of them changing.
+    // Job queue and worker table.
     mutable std::mutex workMutex_;
-    std::condition_variable workChanged_;
-    std::deque<std::shared_ptr<const Job>> jobs_;
+    std::deque<QueuedJob> jobs_;
     std::map<uint64_t, std::string> workers_;  // registered workers: id to tag
-    std::list<std::unique_ptr<WorkerThread>> threads_;
-    std::vector<WorkerThread*> idle_;
-    std::vector<std::thread> finished_;  // threads that ended, to be joined
     uint64_t nextWorkerId_ = 1;
     int pendingCompletions_ = 0;
     bool stopping_ = false;
-    bool dispatching_ = false;  // the dispatcher is starting a queued job
-    std::thread dispatcher_;
+
+    // The loop (its thread starts with the first job). The pool outlives the
+    // loop's thread, the reactor the pool: a helper thread's last act is to
+    // post to the loop.
+    std::unique_ptr<Reactor> reactor_;
+    core::BlockingPool pool_;
+    std::thread loopThread_;
+    // Loop thread only.
+    std::map<uint64_t, std::unique_ptr<Session>> sessions_;
+    bool loopStopping_ = false;
 };
 
 }  // namespace ostrelan::net::smtp

@@ -1,12 +1,13 @@
 #include "transport/smtp/smtp_dialogue.h"
 
+#include <arpa/inet.h>
 #include <atomic>
 #include <memory>
 #include <stdexcept>
 
 #include "transport/core/stuff_dots.h"
 #include "transport/core/transport_tuning.h"
-#include "transport/net/line_socket.h"
+#include "transport/net/async_line_socket.h"
 #include "transport/net/tls_channel.h"
 #include "transport/smtp/mail_address.h"
 
@@ -113,95 +114,100 @@ struct Reply {
     bool Has(std::string_view code) const { return ReplyHasCode(code, text); }
 };
 
+// One dialogue, a coroutine on a reactor: the step it waits in is its state.
 class Dialogue {
 public:
-    Dialogue(const DeliverySettings& settings, IDialogueEvents& events, const MxLookup& lookup,
-             const core::CancelSignal* cancel)
-        : settings_(settings), events_(events), lookup_(lookup), cancel_(cancel),
-          tuning_(CurrentTransportTuning()) {}
+    Dialogue(Reactor& reactor, const DeliverySettings& settings, IDialogueEvents& events, const MxLookup& lookup)
+        : reactor_(reactor), settings_(settings), events_(events), lookup_(lookup), tuning_(CurrentTransportTuning()) {}
 
-    bool Run(std::vector<std::string> recipients, const std::string& sender, MemoryStream& message);
+    core::Task<bool> Run(std::vector<std::string> recipients, const std::string& sender, MemoryStream& message);
 
 private:
     void note(const std::string& text) {
         if (log_) log_->AddText(text);
     }
     void newConnection() {
-        conn_ = std::make_unique<LineSocket>(cancel_);
+        conn_ = std::make_unique<AsyncLineSocket>(reactor_);
         if (log_) conn_->SetLogger(log_.get());
     }
-    void connectTo(const std::string& ip) {
+    core::Task<void> connectTo(std::string ip) {
         newConnection();
-        conn_->Connect(ip, static_cast<uint16_t>(settings_.Port));
-        connectedIp_ = ip;
+        co_await conn_->Connect(ip, static_cast<uint16_t>(settings_.Port));
+        connectedIp_ = std::move(ip);
     }
-    bool tryConnect(const std::string& host, const std::string& failNote) {
+    // A literal at once; a name through the platform's resolver, off the loop.
+    core::Task<std::string> resolve(const std::string& host) {
+        in_addr literal{};
+        if (::inet_pton(AF_INET, host.c_str(), &literal) == 1) co_return host;
+        co_return co_await reactor_.Blocking([&] { return ResolveIPv4(host); });
+    }
+    core::Task<bool> tryConnect(const std::string& host, const std::string& failNote) {
+        std::string failure;
         try {
-            connectTo(ResolveIPv4(host));
-            return true;
+            co_await connectTo(co_await resolve(host));
+            co_return true;
         } catch (const std::exception& e) {
-            note(failNote + host + " (" + e.what() + ")");
-            newConnection();
-            return false;
+            failure = e.what();
         }
+        note(failNote + host + " (" + failure + ")");
+        newConnection();
+        co_return false;
     }
-    void connectRelay();
-    void connectDirect(const std::string& firstRecipient);
-    Reply readReply();
-    void send(const std::string& line, std::optional<std::string_view> logAs = std::nullopt) {
-        conn_->SendLine(line, logAs);
+    core::Task<void> connectDirect(const std::string& firstRecipient);
+    core::Task<Reply> readReply();
+    core::Task<void> send(std::string line, std::optional<std::string> logAs = std::nullopt) {
+        co_await conn_->SendLine(std::move(line), std::move(logAs));
     }
-    void hello();
-    void quitQuietly();
+    core::Task<void> hello();
+    // Greeting and hello, with STARTTLS and a second hello when offered.
+    core::Task<void> greet(bool mustVerify);
+    core::Task<void> authenticate();
+    core::Task<void> quitQuietly();
     // `flushAtEnd`: the last block ends what is sent now (nothing follows
     // before the next reply).
-    void sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd);
+    core::Task<void> sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd);
     void finish() {
         if (log_) log_->Flush();
         if (conn_) conn_->Close();
     }
 
+    Reactor& reactor_;
     const DeliverySettings& settings_;
     IDialogueEvents& events_;
     const MxLookup& lookup_;
-    const core::CancelSignal* cancel_;
     TransportTuning tuning_;
-    std::unique_ptr<LineSocket> conn_;
+    std::unique_ptr<AsyncLineSocket> conn_;
     std::unique_ptr<SessionLogWriter> log_;
     std::string connectedIp_;
     Capabilities caps_;
     bool tls_ = false;
 };
 
-Reply Dialogue::readReply() {
+core::Task<Reply> Dialogue::readReply() {
     Reply r;
     // The whole reply, however many lines, within one read time-out.
     const Deadline deadline = conn_->ReadDeadline();
     while (true) {
-        std::string line = conn_->ReadLine(1024, deadline);
+        std::string line = co_await conn_->ReadLine(1024, deadline);
         if (!r.text.empty()) r.text += "\r\n";
         r.text += line;
         r.lines.push_back(std::move(line));
         const std::string& last = r.lines.back();
-        if (last.size() < 4 || last[3] != '-') return r;
+        if (last.size() < 4 || last[3] != '-') co_return r;
         if (r.lines.size() >= kMaxReplyLines)
             throw GroupFailure{SMTP_ErrorType::UnKnown, "The server's reply has too many lines", false};
     }
 }
 
-void Dialogue::quitQuietly() {
+core::Task<void> Dialogue::quitQuietly() {
     // The outcome is decided before QUIT; its errors change nothing.
     try {
-        if (conn_ && conn_->Connected()) send("QUIT");
+        if (conn_ && conn_->Connected()) co_await send("QUIT");
     } catch (...) {
     }
 }
 
-void Dialogue::connectRelay() {
-    connectTo(ResolveIPv4(settings_.RelayHost));
-}
-
-void Dialogue::connectDirect(const std::string& firstRecipient) {
+core::Task<void> Dialogue::connectDirect(const std::string& firstRecipient) {
     std::string domain = firstRecipient;
     std::size_t open = domain.find('<'), close = domain.find('>');
     if (open != std::string::npos && close != std::string::npos && close > open)
@@ -213,27 +219,33 @@ void Dialogue::connectDirect(const std::string& firstRecipient) {
         throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress, domainNotFound(domain), false};
     }
     newConnection();
-    MxLookupResult mx = lookup_(domain, settings_.DnsServers, cancel_);
+    MxLookupResult mx = co_await reactor_.Blocking([&] { return lookup_(domain, settings_.DnsServers, reactor_.Cancel()); });
     switch (mx.code) {
         case MxLookupResult::Code::NoError:
             for (const std::string& host : mx.exchangers) {
                 note("Trying mail exchanger " + host);
-                if (tryConnect(host, "Connect failed: ")) break;
+                if (co_await tryConnect(host, "Connect failed: ")) break;
             }
             if (mx.exchangers.empty()) {
                 note("No MX record, trying the address of " + domain);
-                std::string ip;
+                std::optional<std::string> ip;
                 try {
-                    ip = ResolveIPv4(domain);
+                    ip = co_await reactor_.Blocking([&] { return ResolveIPv4(domain); });
                 } catch (const std::exception&) {
+                }
+                if (!ip) {
                     note("Cannot find the domain " + domain);
                     throw GroupFailure{SMTP_ErrorType::InvalidEmailAddress, domainNotFound(domain), false};
                 }
                 note("Trying the host of domain " + domain);
+                std::string failure;
                 try {
-                    connectTo(ip);
+                    co_await connectTo(*ip);
                 } catch (const std::exception& e) {
-                    note("Connect failed: " + domain + " (" + e.what() + ")");
+                    failure = e.what();
+                }
+                if (!failure.empty()) {
+                    note("Connect failed: " + domain + " (" + failure + ")");
                     newConnection();
                 }
             }
@@ -254,20 +266,70 @@ void Dialogue::connectDirect(const std::string& firstRecipient) {
     }
 }
 
-void Dialogue::hello() {
-    send("EHLO " + settings_.LocalHostName);
-    Reply r = readReply();
+core::Task<void> Dialogue::hello() {
+    co_await send("EHLO " + settings_.LocalHostName);
+    Reply r = co_await readReply();
     if (r.Has("250")) {
         caps_ = parseCapabilities(r.lines);
-        return;
+        co_return;
     }
-    send("HELO " + settings_.LocalHostName);
-    r = readReply();
+    co_await send("HELO " + settings_.LocalHostName);
+    r = co_await readReply();
     if (!r.Has("250")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
     caps_ = Capabilities{};
 }
 
-void Dialogue::sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd) {
+core::Task<void> Dialogue::greet(bool mustVerify) {
+    bool tlsFailed = false;
+    while (true) {
+        Reply greeting = co_await readReply();
+        if (!greeting.Has("220")) throw GroupFailure{SMTP_ErrorType::UnKnown, greeting.text, true};
+        co_await hello();
+        if (!caps_.startTls || tls_ || tlsFailed) co_return;
+        co_await send("STARTTLS");
+        Reply r = co_await readReply();
+        if (!r.Has("220")) co_return;  // refused: go on in plain text
+        TlsOptions options;
+        options.verify = mustVerify;
+        options.hostName = settings_.UseRelay ? settings_.RelayHost : std::string();
+        options.extraCaFile = tuning_.extraCaFile;
+        std::optional<std::string> failure;
+        try {
+            co_await conn_->StartTls(options, conn_->ReadDeadline());
+        } catch (const SocketError& e) {
+            failure = e.what();
+        }
+        if (failure) {
+            if (mustVerify)
+                throw GroupFailure{SMTP_ErrorType::NotAuthenticated,
+                                   "The relay's encryption could not be set up: " + *failure, false};
+            // Among mail servers encryption is opportunistic: start again
+            // in plain text on a new connection.
+            note("Encryption failed, reconnecting without it: " + *failure);
+            tlsFailed = true;
+            co_await connectTo(connectedIp_);
+            continue;
+        }
+        tls_ = true;
+        co_await hello();
+        co_return;
+    }
+}
+
+core::Task<void> Dialogue::authenticate() {
+    if (!tls_ && !IsLoopbackAddress(connectedIp_))
+        throw GroupFailure{SMTP_ErrorType::NotAuthenticated,
+                           "The server offers no encryption; the password is not sent in clear", true};
+    const GroupFailure refused{SMTP_ErrorType::NotAuthenticated, "Authentication refused", true};
+    co_await send("AUTH LOGIN");
+    if (!(co_await readReply()).Has("334")) throw refused;
+    co_await send(base64(settings_.AuthUserName));
+    if (!(co_await readReply()).Has("334")) throw refused;
+    co_await send(base64(settings_.Password), std::string("********"));
+    if (!(co_await readReply()).Has("235")) throw refused;
+}
+
+core::Task<void> Dialogue::sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd) {
     // Progress goes by blocks, but a send hands the socket all that is left,
     // so a message takes a system call or two, not one per block.
     const std::string_view all = data.Remaining();
@@ -279,7 +341,7 @@ void Dialogue::sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd) {
     Deadline deadline = conn_->SendDeadline();
     int64_t sent = 0;
     while (done < all.size()) {
-        std::size_t accepted = conn_->Send(all.data() + done, all.size() - done, more, deadline);
+        std::size_t accepted = co_await conn_->Send(all.data() + done, all.size() - done, more, deadline);
         if (accepted == 0) throw SocketError("send: the socket took no bytes", 0);
         done += accepted;
         data.SetPosition(data.Position() + accepted);
@@ -294,9 +356,8 @@ void Dialogue::sendBlocks(MemoryStream& data, int64_t total, bool flushAtEnd) {
     }
 }
 
-
-bool Dialogue::Run(std::vector<std::string> recipients, const std::string& sender,
-                   MemoryStream& message) {
+core::Task<bool> Dialogue::Run(std::vector<std::string> recipients, const std::string& sender,
+                               MemoryStream& message) {
     for (std::string& r : recipients) r = MailAddress(r).Email();
     std::vector<std::string> failed;
     std::vector<std::string> valid;
@@ -310,6 +371,7 @@ bool Dialogue::Run(std::vector<std::string> recipients, const std::string& sende
             log_->SetSessionID(std::to_string(nextConnectionId.fetch_add(1)));
         }
     }
+    std::optional<GroupFailure> failure;
     try {
         // A line break in an address would let it carry a command of its own.
         if (hasControlCharacter(sender))
@@ -326,81 +388,34 @@ bool Dialogue::Run(std::vector<std::string> recipients, const std::string& sende
         }
         if (valid.empty()) {
             finish();
-            return false;
+            co_return false;
         }
         if (settings_.Port < 1 || settings_.Port > 65535)
             throw GroupFailure{SMTP_ErrorType::UnKnown,
                                "The port " + std::to_string(settings_.Port) +
                                    " is not a valid TCP port (1 to 65535)", false};
-        if (settings_.UseRelay) connectRelay();
-        else connectDirect(recipients.front());
+        if (settings_.UseRelay) co_await connectTo(co_await resolve(settings_.RelayHost));
+        else co_await connectDirect(recipients.front());
         if (!conn_ || !conn_->Connected())
             throw GroupFailure{SMTP_ErrorType::UnKnown, "Could not connect to the mail server", false};
 
         const bool hasCredentials = !settings_.AuthUserName.empty() && !settings_.Password.empty();
-        const bool mustVerify = settings_.UseRelay && hasCredentials;
-        bool tlsFailed = false;
-        while (true) {
-            Reply greeting = readReply();
-            if (!greeting.Has("220")) throw GroupFailure{SMTP_ErrorType::UnKnown, greeting.text, true};
-            hello();
-            if (!caps_.startTls || tls_ || tlsFailed) break;
-            send("STARTTLS");
-            Reply r = readReply();
-            if (!r.Has("220")) break;  // refused: go on in plain text
-            try {
-                TlsOptions options;
-                options.verify = mustVerify;
-                options.hostName = settings_.UseRelay ? settings_.RelayHost : std::string();
-                options.extraCaFile = tuning_.extraCaFile;
-                const Deadline handshakeDeadline = conn_->ReadDeadline();
-                conn_->WrapChannel([&](std::unique_ptr<IByteChannel> plain) -> std::unique_ptr<IByteChannel> {
-                    return TlsChannel::Handshake(std::move(plain), options, handshakeDeadline);
-                });
-            } catch (const SocketError& e) {
-                if (mustVerify)
-                    throw GroupFailure{SMTP_ErrorType::NotAuthenticated,
-                                       std::string("The relay's encryption could not be set up: ") + e.what(),
-                                       false};
-                // Among mail servers encryption is opportunistic: start again
-                // in plain text on a new connection.
-                note(std::string("Encryption failed, reconnecting without it: ") + e.what());
-                tlsFailed = true;
-                std::string ip = connectedIp_;
-                connectTo(ip);
-                continue;
-            }
-            tls_ = true;
-            hello();
-            break;
-        }
+        co_await greet(settings_.UseRelay && hasCredentials);
 
         // Authentication: the relay's credentials are for the relay alone.
-        if (hasCredentials && settings_.UseRelay && caps_.authLogin) {
-            if (!tls_ && !IsLoopbackAddress(connectedIp_))
-                throw GroupFailure{SMTP_ErrorType::NotAuthenticated,
-                                   "The server offers no encryption; the password is not sent in clear",
-                                   true};
-            const GroupFailure refused{SMTP_ErrorType::NotAuthenticated, "Authentication refused", true};
-            send("AUTH LOGIN");
-            if (!readReply().Has("334")) throw refused;
-            send(base64(settings_.AuthUserName));
-            if (!readReply().Has("334")) throw refused;
-            send(base64(settings_.Password), std::string_view("********"));
-            if (!readReply().Has("235")) throw refused;
-        }
+        if (hasCredentials && settings_.UseRelay && caps_.authLogin) co_await authenticate();
 
         const int64_t messageBytes = static_cast<int64_t>(message.Remaining().size());
         std::string mail = "MAIL FROM:<" + sender + ">";
         if (caps_.size) mail += " SIZE=" + std::to_string(messageBytes);
-        send(mail);
-        Reply r = readReply();
+        co_await send(std::move(mail));
+        Reply r = co_await readReply();
         if (!r.Has("250")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
 
         bool anyAccepted = false;
         for (const std::string& rcpt : valid) {
-            send("RCPT TO:<" + rcpt + ">");
-            Reply rr = readReply();
+            co_await send("RCPT TO:<" + rcpt + ">");
+            Reply rr = co_await readReply();
             if (rr.Has("250")) {
                 anyAccepted = true;
                 continue;
@@ -411,40 +426,43 @@ bool Dialogue::Run(std::vector<std::string> recipients, const std::string& sende
             failed.push_back(rcpt);
         }
         if (!anyAccepted) {
-            quitQuietly();
+            co_await quitQuietly();
             finish();
-            return false;
+            co_return false;
         }
 
         if (!caps_.chunking) {
-            send("DATA");
-            r = readReply();
+            co_await send("DATA");
+            r = co_await readReply();
             if (!r.Has("354")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
             MemoryStream stuffed = core::StuffDots(message, true, false);
-            sendBlocks(stuffed, static_cast<int64_t>(stuffed.Length()), false);
-            send(".");
+            co_await sendBlocks(stuffed, static_cast<int64_t>(stuffed.Length()), false);
+            co_await send(".");
         } else {
-            send("BDAT " + std::to_string(messageBytes) + " LAST");
-            sendBlocks(message, messageBytes, true);
+            co_await send("BDAT " + std::to_string(messageBytes) + " LAST");
+            co_await sendBlocks(message, messageBytes, true);
         }
-        r = readReply();
+        r = co_await readReply();
         if (!r.Has("250")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
         ok = true;
     } catch (const GroupFailure& f) {
-        events_.Error(f.type, recipients, f.text);
-        if (f.quit) quitQuietly();
+        failure = f;
     } catch (const std::exception& e) {
-        events_.Error(SMTP_ErrorType::UnKnown, recipients, e.what());
+        failure = GroupFailure{SMTP_ErrorType::UnKnown, e.what(), false};
+    }
+    if (failure) {
+        events_.Error(failure->type, recipients, failure->text);
+        if (failure->quit) co_await quitQuietly();
     }
     if (!ok) {
         finish();
-        return false;
+        co_return false;
     }
     // Accepted: whatever happens from here on, the message was delivered.
-    quitQuietly();
+    co_await quitQuietly();
     events_.Finished(recipients, failed);
     finish();
-    return true;
+    co_return true;
 }
 
 }  // namespace
@@ -453,12 +471,38 @@ bool ReplyHasCode(std::string_view code, std::string_view reply) {
     return reply.substr(0, code.size()) == code;
 }
 
+core::Task<bool> RunDialogue(Reactor& reactor, const DeliverySettings& settings, IDialogueEvents& events,
+                             std::vector<std::string> recipients, const std::string& sender,
+                             core::MemoryStream& message, const MxLookup& lookup) {
+    Dialogue d(reactor, settings, events, lookup);
+    co_return co_await d.Run(std::move(recipients), sender, message);
+}
+
+namespace {
+core::Task<void> runInto(Reactor& reactor, const DeliverySettings& settings, IDialogueEvents& events,
+                         std::vector<std::string> recipients, const std::string& sender, core::MemoryStream& message,
+                         const MxLookup& lookup, bool& result) {
+    result = co_await RunDialogue(reactor, settings, events, std::move(recipients), sender, message, lookup);
+}
+}  // namespace
+
 bool DeliverGroup(const DeliverySettings& settings, IDialogueEvents& events,
                   std::vector<std::string> recipients, const std::string& sender,
                   core::MemoryStream& message, const MxLookup& lookup,
                   const core::CancelSignal* cancel) {
-    Dialogue d(settings, events, lookup, cancel);
-    return d.Run(std::move(recipients), sender, message);
+    // A loop of its own on this thread; look-ups and TLS hold it, as there
+    // is nothing else for it to serve.
+    Reactor reactor(cancel);
+    bool result = false, done = false;
+    std::exception_ptr error;
+    core::Spawn(runInto(reactor, settings, events, std::move(recipients), sender, message, lookup, result),
+                [&](std::exception_ptr e) {
+                    error = e;
+                    done = true;
+                });
+    while (!done) reactor.RunOnce();
+    if (error) std::rethrow_exception(error);
+    return result;
 }
 
 }  // namespace ostrelan::net::smtp

@@ -8,6 +8,8 @@
 
 #include "transport/core/cancel_signal.h"
 #include "transport/core/memory_stream.h"
+#include "transport/core/task.h"
+#include "transport/net/reactor.h"
 #include "transport/smtp/smtp_events.h"
 
 namespace ostrelan::net::smtp {
@@ -53,9 +55,16 @@ public:
 // True when the reply begins with the 3-digit code.
 bool ReplyHasCode(std::string_view code, std::string_view reply);
 
-// Runs the dialogue; true only when the server accepted the message. Every
-// failure is reported through `events`; nothing is thrown. `cancel` (may be
-// null) cuts the dialogue's connection and look-up at once.
+// The dialogue as a coroutine on `reactor`, whose cancel signal cuts it and
+// whose blocking threads take its look-ups; true only when the
+// server accepted the message. Every failure is reported through `events`;
+// only an exception of an event's callback escapes.
+core::Task<bool> RunDialogue(Reactor& reactor, const DeliverySettings& settings, IDialogueEvents& events,
+                             std::vector<std::string> recipients, const std::string& sender,
+                             core::MemoryStream& message, const MxLookup& lookup);
+
+// The same dialogue on the calling thread. `cancel` (may be null) cuts the
+// dialogue's connection and look-up at once.
 bool DeliverGroup(const DeliverySettings& settings, IDialogueEvents& events,
                   std::vector<std::string> recipients, const std::string& sender,
                   core::MemoryStream& message, const MxLookup& lookup,

@@ -14,7 +14,7 @@ class SendingRun;
 
 // The client's control. The run's handlers are safe on any thread and do the
 // marshalling themselves (they tell the run's ordered UI queue), so a told
-// event runs right away on the raising thread and the client's worker never
+// event runs right away on the raising thread and the client's loop never
 // waits for the UI thread. Asked (synchronous) calls still go there.
 class RunEventPort : public ostrelan::net::core::ISynchronousInvoker {
 public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <set>
 
 #include "tests/transport/smtp/event_log.h"
@@ -215,4 +216,45 @@ TEST(SmtpDeliveryClient, FailingCallbackBecomesAnErrorEvent) {
     client.SendAsync({"r@b.test"}, "s@a.test", core::MemoryStream(kMsg), "1");
     ASSERT_TRUE(log.waitFor("completed"));
     EXPECT_EQ(withPrefix(log.events(), "error UnKnown r@b.test: callback broke").size(), 1u);
+}
+
+// One loop thread serves every dialogue of the client: a peer that stops
+// answering holds its own dialogue only, and closing the client cuts it.
+TEST(SmtpDeliveryClient, AStalledDialogueHoldsOnlyItself) {
+    TransportTuning tuning;
+    tuning.smtpReadTimeout = std::chrono::hours(1);  // only the cut ends the stall
+    ScopedTransportTuning scoped(tuning);
+    PeerScript slow;
+    slow.stallAt = "MAIL";
+    ScriptedPeer stalled(slow), quick{PeerScript{}};
+    // Made before the client: its last events come while it closes.
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::string> events;
+    auto record = [&](std::string e) {
+        std::lock_guard l(m);
+        events.push_back(std::move(e));
+        cv.notify_all();
+    };
+    auto client = std::make_unique<SmtpDeliveryClient>();
+    client->GroupFinished.Add([&](SmtpDeliveryClient&, const SendGroupEventArgs& e) { record("finished " + e.Tag); });
+    client->SendError.Add([&](SmtpDeliveryClient&, const SendErrorEventArgs& e) { record("error " + e.Tag + ": " + e.Text); });
+    client->SetMaxConcurrentGroups(4);
+    relayTo(*client, stalled.port());
+    client->SendAsync({"r@b.test"}, "s@a.test", core::MemoryStream(kMsg), "stalled");
+    client->SetPort(quick.port());
+    for (int i = 0; i < 6; ++i) client->SendAsync({"q@b.test"}, "s@a.test", core::MemoryStream(kMsg), "quick");
+    {
+        std::unique_lock l(m);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(30), [&] { return events.size() >= 6; }))
+            << testing::PrintToString(events);
+        EXPECT_EQ(events, std::vector<std::string>(6, "finished quick"));
+    }
+    EXPECT_TRUE(client->IsBusy());
+    auto closed = std::async(std::launch::async, [&] { client.reset(); });
+    ASSERT_EQ(closed.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    closed.get();
+    std::lock_guard l(m);
+    ASSERT_EQ(events.size(), 7u) << testing::PrintToString(events);
+    EXPECT_EQ(events.back(), "error stalled: UnKnownError");
 }

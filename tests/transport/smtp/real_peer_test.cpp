@@ -158,8 +158,10 @@ TEST(RealPeer, ComposedMessagesArriveByteForByte) {
     SmtpDeliveryClient client;
     relay(client, peer.port());
 
+    // Large enough that the socket's buffer fills and TLS has to wait for it.
+    const int size = 6000000;
     std::string binary;
-    for (int i = 0; i < 70000; ++i) binary += static_cast<char>((i * 7) % 256);
+    for (int i = 0; i < size; ++i) binary += static_cast<char>((i * 7) % 256);
     std::vector<std::string> composed;
     EventLog log(client);
     for (int i = 0; i < 3; ++i) {
@@ -186,5 +188,5 @@ TEST(RealPeer, ComposedMessagesArriveByteForByte) {
     ASSERT_TRUE(check.ran) << check.error;
     EXPECT_EQ(check.number("defects.count"), 0);
     EXPECT_EQ(check.text("leaves.2.filename"), "data.bin");
-    EXPECT_EQ(check.number("leaves.2.size"), 70000);
+    EXPECT_EQ(check.number("leaves.2.size"), size);
 }

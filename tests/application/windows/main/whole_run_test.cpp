@@ -40,7 +40,7 @@ public:
     {
         process_ = std::make_unique<::pellumo::testing::ChildProcess>(std::vector<std::string>{
             "/usr/bin/python3", kPeer, "--host", "127.0.0.1", "--port", std::to_string(port_), "--out", out_.path(),
-            "--data-delay-ms", std::to_string(dataDelayMs)});
+            "--delay-ms", std::to_string(dataDelayMs)});
         ready_ = process_->waitForOutput("READY", std::chrono::seconds(20));
     }
     bool ready() const { return ready_; }
@@ -98,7 +98,7 @@ TEST_F(WholeRun, ImportStartPauseResumeStopAndStartAgain)
 {
     if (!::pellumo::testing::haveProgram("/usr/bin/python3"))
         GTEST_SKIP() << "no python3";
-    RelayPeer relay(100);
+    RelayPeer relay(150);
     ASSERT_TRUE(relay.ready());
 
     ClassSettings settings;
