@@ -61,8 +61,10 @@ TEST_F(StartSave, TheFileAndTheRunAreTheWindowAtStartWhateverIsEditedMeanwhile)
     EXPECT_FALSE(form->menus.pause->isEnabled());
     // A second Start while the first is writing does nothing.
     form->menus.start->trigger();
-    ASSERT_TRUE(PumpUntil([&] { return vm->isSending() || !vm->IsRunSending(); }));
-    EXPECT_TRUE(vm->isSending());
+    // The run begins once the file is written (it may end at once too: no
+    // relay listens).
+    ASSERT_TRUE(PumpUntil([&] { return LogLines().count(runtext::RunStartedLog()) > 0 || !vm->IsRunSending(); }));
+    EXPECT_EQ(LogLines().count(runtext::RunStartedLog()), 1);
 
     const auto loaded = ProfileFile::Load(path("campaign.xml"));
     ASSERT_TRUE(loaded.Ok()) << loaded.Message.toStdString();
@@ -118,8 +120,10 @@ TEST_F(StartSave, AStopWhileTheFileIsWrittenKeepsTheSaveAndSendsNothing)
     EXPECT_EQ(LogLines().count(runtext::RunStartedLog()), 0);
     // The next Start runs.
     form->menus.start->trigger();
-    ASSERT_TRUE(PumpUntil([&] { return vm->isSending() || !vm->IsRunSending(); }));
-    EXPECT_TRUE(vm->isSending());
+    // The run begins once the file is written (it may end at once too: no
+    // relay listens).
+    ASSERT_TRUE(PumpUntil([&] { return LogLines().count(runtext::RunStartedLog()) > 0 || !vm->IsRunSending(); }));
+    EXPECT_EQ(LogLines().count(runtext::RunStartedLog()), 1);
     ASSERT_TRUE(PumpUntil([&] { return Idle(); }, 60000));
 }
 
