@@ -1,5 +1,9 @@
 #include "toolkit/controls/tooltips/super_tool_tip_drop_down.h"
 
+#include <algorithm>
+
+#include <QEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace karvolin::windows::forms {
@@ -14,7 +18,10 @@ QWidget* HostedContent() {
     auto* host = new NamedControlHost(content, QStringLiteral("superToolTipContent"), frame);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(host->requestWidget(frame));
+    // The host keeps its control hidden until it is placed somewhere.
+    QWidget* shown = host->requestWidget(frame);
+    layout->addWidget(shown);
+    shown->show();
     frame->resize(content->size());
     return frame;
 }
@@ -26,6 +33,13 @@ SuperToolTipDropDown::SuperToolTipDropDown() : Popup(HostedContent(), PopupMode:
     content_ = qobject_cast<SuperToolTipContent*>(host_->Control());
     SetShowingAnimation(PopupAnimations::None);
     SetHidingAnimation(PopupAnimations::None);
+    content_->installEventFilter(this);
+}
+
+bool SuperToolTipDropDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize && size() != content_->size())
+        resize(content_->size());
+    return Popup::eventFilter(watched, event);
 }
 
 void SuperToolTipDropDown::SetInfo(std::shared_ptr<SuperToolTipInfo> info) {
@@ -45,7 +59,13 @@ void SuperToolTipDropDown::ShowRelative(QWidget* relativeTo, QPoint point, Super
         show();
         return;
     }
-    const QRect area = AnchorArea(relativeTo->mapToGlobal(point), size(), direction);
+    QRect area = AnchorArea(relativeTo->mapToGlobal(point), size(), direction);
+    // The popup keeps the right and bottom edges on the working area; a
+    // window opening to the left or upwards keeps the other two.
+    if (QScreen* screen = relativeTo->screen()) {
+        const QRect work = screen->availableGeometry();
+        area.moveTopLeft(QPoint(std::max(area.x(), work.x()), std::max(area.y(), work.y())));
+    }
     Show(relativeTo, QRect(relativeTo->mapFromGlobal(area.topLeft()), area.size()));
     raise();
 }

@@ -31,6 +31,11 @@ public:
     // top-left corner, below which the popup opens.
     static QRect AnchorArea(QPoint anchor, QSize size, SuperToolTipDirection direction);
 
+protected:
+    // The window follows the content's size (which the style's fonts settle
+    // only once the window is first shown).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     NamedControlHost* host_ = nullptr;
     SuperToolTipContent* content_ = nullptr;

@@ -346,6 +346,8 @@ TEST_F(SuperToolTips, TheWindowIsAToolTipPopupThatTakesNoGrabNoFocusAndFades) {
     EXPECT_EQ(drop->size(), drop->Content()->size());
 
     ASSERT_TRUE(drop->isVisible());
+    EXPECT_TRUE(drop->Content()->isVisible());
+    EXPECT_EQ(drop->Content()->geometry(), drop->rect());
     EXPECT_EQ(drop->geometry().topLeft(), s.a->mapToGlobal(QPoint(0, s.a->height())));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -378,6 +380,17 @@ TEST_F(SuperToolTips, TheWindowIsAToolTipPopupThatTakesNoGrabNoFocusAndFades) {
     EXPECT_TRUE(drop->FlippedHorizontally());
     EXPECT_LE(drop->geometry().right(), work.right());
     EXPECT_EQ(drop->geometry().top(), s.b->mapToGlobal(QPoint(0, s.b->height())).y());
+
+    // Opening up and to the left at the screen's top-left corner, it keeps
+    // the left and top edges on the working area too.
+    provider->Close(s.b);
+    s.window.move(work.topLeft());
+    info->DropDownDirection = SuperToolTipDirection::AboveLeft;
+    provider->Show(s.b);
+    Delay()->Fire();
+    ASSERT_TRUE(drop->isVisible());
+    EXPECT_GE(drop->geometry().left(), work.left());
+    EXPECT_GE(drop->geometry().top(), work.top());
 
     // For contrast: a drop-down popup does take the mouse and keyboard.
     Popup dropDown(new QLabel(QStringLiteral("Grabs")));
