@@ -5,12 +5,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "gallery/gallery_page.h"
 #include "toolkit/controls/menus/vista_menu.h"
+#include "toolkit/controls/popups/named_control_host.h"
 
 namespace karvolin::gallery {
 namespace {
@@ -45,6 +49,7 @@ public:
         auto* right = new QVBoxLayout;
         right->addWidget(HorizontalSample());
         right->addWidget(LooksSample());
+        right->addWidget(DropDownSample());
         right->addStretch(1);
         root->addLayout(right, 1);
     }
@@ -55,6 +60,8 @@ private:
         new QVBoxLayout(box);
         return box;
     }
+    // A menu sizes itself to its items; the page's layout keeps that size.
+    static void Keep(VistaMenu* menu) { menu->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
 
     void Report(VistaMenu* menu) {
         menu->VistaMenuItemClick.Add([this](framework::ItemEventArgs<VistaMenuItem*>& e) {
@@ -82,6 +89,7 @@ private:
                           Glyph(QColor(110, 110, 120), QChar('E')));
         menu->SetSelectedIndex(2);
         Report(menu);
+        Keep(menu);
         box->layout()->addWidget(menu);
         pressed_ = new QLabel(QStringLiteral("Press an item."), box);
         box->layout()->addWidget(pressed_);
@@ -94,7 +102,7 @@ private:
         menu->setObjectName(QStringLiteral("horizontalMenu"));
         menu->SetOrientation(VistaMenu::VistaMenuOrientation::Horizontal);
         menu->SetFlatSeparators(true);
-        menu->SetItemWidth(120);
+        menu->SetItemWidth(108);
         menu->SetStartColor(QColor(70, 90, 120));
         menu->SetEndColor(QColor(20, 30, 50));
         for (const auto& [text, description] :
@@ -104,6 +112,7 @@ private:
             item->SetCaptionFont(QFont(VistaMenuItem::FontFace(), 11));
         }
         Report(menu);
+        Keep(menu);
         box->layout()->addWidget(menu);
         return box;
     }
@@ -119,7 +128,30 @@ private:
         pressed->SetHot(true);
         pressed->SetPressed(true);
         menu->Items().Add(QStringLiteral("Checked"), QStringLiteral("Selected on click"))->SetChecked(true);
+        Keep(menu);
         box->layout()->addWidget(menu);
+        return box;
+    }
+
+    // A menu panel as the drop-down of a tool bar button, carried by a named
+    // control host; a press closes the drop-down.
+    QGroupBox* DropDownSample() {
+        QGroupBox* box = Box(QStringLiteral("In a tool bar drop-down"));
+        auto* bar = new QToolBar(box);
+        auto* button = new QToolButton(bar);
+        button->setText(QStringLiteral("Actions"));
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto* dropDown = new QMenu(button);
+        auto* menu = new VistaMenu;
+        menu->resize(220, menu->height());
+        menu->Items().Add(QStringLiteral("Import"), QStringLiteral("Recipients from a file"));
+        menu->Items().Add(QStringLiteral("Export"), QStringLiteral("The list as it stands"));
+        Report(menu);
+        menu->VistaMenuItemClick.Add([dropDown](framework::ItemEventArgs<VistaMenuItem*>&) { dropDown->close(); });
+        dropDown->addAction(new NamedControlHost(menu, QStringLiteral("actionsMenu"), dropDown));
+        button->setMenu(dropDown);
+        bar->addWidget(button);
+        box->layout()->addWidget(bar);
         return box;
     }
 

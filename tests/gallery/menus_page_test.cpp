@@ -8,6 +8,7 @@
 
 #include "gallery/gallery_page.h"
 #include "toolkit/controls/menus/vista_menu.h"
+#include "toolkit/controls/popups/named_control_host.h"
 
 using namespace karvolin::windows::forms;
 
@@ -44,5 +45,11 @@ TEST(MenusPage, PressingTheSampleItemsSelectsAndReportsThem) {
 
     auto* horizontal = page->findChild<VistaMenu*>(QStringLiteral("horizontalMenu"));
     ASSERT_NE(horizontal, nullptr);
-    EXPECT_EQ(horizontal->size(), QSize(3 * 124 + 1, 53));
+    EXPECT_EQ(horizontal->size(), QSize(3 * 112 + 1, 53));
+    // The drop-down sample carries a menu through a named control host.
+    auto* host = page->findChild<NamedControlHost*>(QStringLiteral("actionsMenu"));
+    ASSERT_NE(host, nullptr);
+    auto* hosted = qobject_cast<VistaMenu*>(host->Control());
+    ASSERT_NE(hosted, nullptr);
+    EXPECT_EQ(hosted->Items().Count(), 2);
 }
