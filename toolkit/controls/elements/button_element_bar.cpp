@@ -9,12 +9,27 @@
 
 namespace karvolin::windows::forms {
 
-// --- collection -----------------------------------------------------------
+// --- selection ------------------------------------------------------------
 
-IVisualElement* ButtonElementCollection::Add(IVisualElement* item) {
-    Add(ElementPtr(item));
-    return item;
+int CheckedIndexOf(const QList<ElementPtr>& items) {
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (auto* c = dynamic_cast<framework::ICheckable*>(items.at(i).get()); c && c->Checked())
+            return int(i);
+    return -1;
 }
+
+void SelectCheckedIndex(const QList<ElementPtr>& items, int index) {
+    if (index < 0 || index >= items.size())
+        throw std::out_of_range("selected index out of range");
+    IVisualElement* target = items.at(index).get();
+    if (!target->Enabled())
+        return;
+    for (const ElementPtr& item : items)
+        if (auto* c = dynamic_cast<framework::ICheckable*>(item.get()))
+            c->SetChecked(item.get() == target);
+}
+
+// --- collection -----------------------------------------------------------
 
 GlassButton* ButtonElementCollection::AddFromTemplate() {
     GlassButton* b = host_ ? host_->ItemTemplate()->CreateButtonTemplate() : new GlassButton();
@@ -45,29 +60,6 @@ GlassButton* ButtonElementCollection::Add(const QString& text, const QImage& ima
     GlassButton* b = Add(text);
     b->SetImage(image);
     return b;
-}
-
-void ButtonElementCollection::OnInserted(qsizetype, const ElementPtr& item) {
-    if (!item || !host_)
-        return;
-    item->SetElementContainer(host_);
-    host_->PerformLayout();
-}
-
-void ButtonElementCollection::OnRemoved(qsizetype, const ElementPtr& item) {
-    if (!host_)
-        return;
-    // The item goes away with the last reference: the bar stops using it now.
-    host_->Controller().Forget(item.get());
-    host_->PerformLayout();
-}
-
-void ButtonElementCollection::OnCleared() {
-    if (!host_)
-        return;
-    // The items are gone already; nothing of them may be touched.
-    host_->Controller().ForgetAll();
-    host_->PerformLayout();
 }
 
 // --- bar ------------------------------------------------------------------
@@ -124,23 +116,9 @@ void ButtonElementBar::SetOuterBorderColor(const QColor& c) {
     update();
 }
 
-int ButtonElementBar::SelectedIndex() const {
-    for (qsizetype i = 0; i < items_.Count(); ++i)
-        if (auto* c = dynamic_cast<framework::ICheckable*>(items_.At(i).get()); c && c->Checked())
-            return int(i);
-    return -1;
-}
+int ButtonElementBar::SelectedIndex() const { return CheckedIndexOf(items_.Items()); }
 
-void ButtonElementBar::SetSelectedIndex(int index) {
-    if (index < 0 || index >= items_.Count())
-        throw std::out_of_range("selected index out of range");
-    IVisualElement* target = items_.At(index).get();
-    if (!target->Enabled())
-        return;
-    for (const ElementPtr& item : items_)
-        if (auto* c = dynamic_cast<framework::ICheckable*>(item.get()))
-            c->SetChecked(item.get() == target);
-}
+void ButtonElementBar::SetSelectedIndex(int index) { SelectCheckedIndex(items_.Items(), index); }
 
 void ButtonElementBar::PerformLayout() {
     controller_.Elements.clear();
@@ -263,23 +241,14 @@ void ButtonElementBar::paintEvent(QPaintEvent*) {
     }
 }
 
-void ButtonElementBar::mouseMoveEvent(QMouseEvent* e) {
-    controller_.OnMouseMove(MouseEventArgs::FromQt(*e, true));
-    IVisualElement* hot = controller_.HotElement();
-    if (hot && hot->Enabled())
-        setCursor(Qt::PointingHandCursor);
-}
+void ButtonElementBar::mouseMoveEvent(QMouseEvent* e) { RouteStripMouse(this, controller_, e); }
 
-void ButtonElementBar::leaveEvent(QEvent*) {
-    controller_.OnMouseLeave(EventArgs{});
-    unsetCursor();
-}
+void ButtonElementBar::leaveEvent(QEvent* e) { RouteStripMouse(this, controller_, e); }
 
-void ButtonElementBar::mouseReleaseEvent(QMouseEvent* e) { controller_.OnMouseUp(MouseEventArgs::FromQt(*e, false)); }
+void ButtonElementBar::mouseReleaseEvent(QMouseEvent* e) { RouteStripMouse(this, controller_, e); }
 
 void ButtonElementBar::mousePressEvent(QMouseEvent* e) {
-    IVisualElement* element = controller_.OnMouseDown(MouseEventArgs::FromQt(*e, false));
-    if (element && element->Enabled())
+    if (IVisualElement* element = RouteStripMouse(this, controller_, e); element && element->Enabled())
         emit VistaMenuItemClick(element);
 }
 

@@ -14,27 +14,65 @@ namespace karvolin::windows::forms {
 class ButtonElementBar;
 using ElementPtr = std::shared_ptr<IVisualElement>;
 
-// The bar's items; the collection owns them.
-class ButtonElementCollection : public framework::GenericCollectionBase<ElementPtr> {
+// The index of the first checked element of a strip's items, or -1.
+int CheckedIndexOf(const QList<ElementPtr>& items);
+// Checks the item at index and unchecks the other checkable items; a
+// disabled item is ignored. Throws std::out_of_range outside [0, count).
+void SelectCheckedIndex(const QList<ElementPtr>& items, int index);
+
+// The items of a host of elements; the collection owns them. An inserted
+// element gets the host as its container and the host lays out again; a
+// removed one leaves the host's controller at once.
+template <class Host>
+class HostedElementCollection : public framework::GenericCollectionBase<ElementPtr> {
 public:
-    ButtonElementCollection() = default;
-    explicit ButtonElementCollection(ButtonElementBar* host) : host_(host) {}
+    HostedElementCollection() = default;
+    explicit HostedElementCollection(Host* host) : host_(host) {}
 
     using GenericCollectionBase::Add;
-    IVisualElement* Add(IVisualElement* item);
+    IVisualElement* Add(IVisualElement* item) {
+        Add(ElementPtr(item));
+        return item;
+    }
+
+protected:
+    void OnInserted(qsizetype, const ElementPtr& item) override {
+        if (!item || !host_)
+            return;
+        item->SetElementContainer(host_);
+        host_->PerformLayout();
+    }
+    void OnRemoved(qsizetype, const ElementPtr& item) override {
+        if (!host_)
+            return;
+        // The item goes away with the last reference: the host stops using it now.
+        host_->Controller().Forget(item.get());
+        host_->PerformLayout();
+    }
+    void OnCleared() override {
+        if (!host_)
+            return;
+        // The items are gone already; nothing of them may be touched.
+        host_->Controller().ForgetAll();
+        host_->PerformLayout();
+    }
+
+    Host* host_ = nullptr;
+};
+
+// The bar's items.
+class ButtonElementCollection : public HostedElementCollection<ButtonElementBar> {
+public:
+    using HostedElementCollection::HostedElementCollection;
+
+    using HostedElementCollection::Add;
     GlassButton* Add(const QString& text);
     GlassButton* Add(const QString& text, const QString& description);
     GlassButton* Add(const QString& text, const QString& description, const QImage& image);
     GlassButton* Add(const QString& text, const QImage& image);
 
-protected:
-    void OnInserted(qsizetype index, const ElementPtr& item) override;
-    void OnRemoved(qsizetype index, const ElementPtr& item) override;
-    void OnCleared() override;
-
 private:
     GlassButton* AddFromTemplate();
-    ButtonElementBar* host_ = nullptr;
 };
 
 class ButtonElementBar;

@@ -363,4 +363,27 @@ Qt::DropActions RunElementDrag(QWidget* host, QMimeData* data, Qt::DropActions a
     return result;
 }
 
+IVisualElement* RouteStripMouse(QWidget* host, VisualElementController& controller, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        controller.OnMouseMove(MouseEventArgs::FromQt(*static_cast<QMouseEvent*>(event), true));
+        IVisualElement* hot = controller.HotElement();
+        if (hot && hot->Enabled())
+            host->setCursor(Qt::PointingHandCursor);
+        return nullptr;
+    }
+    case QEvent::Leave:
+        controller.OnMouseLeave(EventArgs{});
+        host->unsetCursor();
+        return nullptr;
+    case QEvent::MouseButtonRelease:
+        controller.OnMouseUp(MouseEventArgs::FromQt(*static_cast<QMouseEvent*>(event), false));
+        return nullptr;
+    case QEvent::MouseButtonPress:
+        return controller.OnMouseDown(MouseEventArgs::FromQt(*static_cast<QMouseEvent*>(event), false));
+    default:
+        return nullptr;
+    }
+}
+
 }  // namespace karvolin::windows::forms

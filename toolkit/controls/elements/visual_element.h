@@ -426,6 +426,11 @@ private:
 Qt::DropActions RunElementDrag(QWidget* host, QMimeData* data, Qt::DropActions allowed, IVisualElement* source,
                               IVisualElement** dragSource);
 
+// The mouse routing of a strip of elements (a bar, a menu): the controller
+// follows the mouse and the hand cursor shows over an enabled hot element
+// (it stays over a disabled one); a press gives the element it went to.
+IVisualElement* RouteStripMouse(QWidget* host, VisualElementController& controller, QEvent* event);
+
 // A plain control hosting elements for drag and drop only.
 class ElementHostControl : public QWidget, public IVisualElementContainer {
     Q_OBJECT

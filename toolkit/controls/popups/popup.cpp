@@ -103,10 +103,20 @@ private:
     Popup* owner_;
 };
 
-Popup::Popup(QWidget* content) : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint) {
+Popup::Popup(QWidget* content) : Popup(content, PopupMode::DropDown) {}
+
+Popup::Popup(QWidget* content, PopupMode mode)
+    : QWidget(nullptr, mode == PopupMode::ToolTip
+                           ? Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                           : Qt::Popup | Qt::FramelessWindowHint),
+      mode_(mode) {
     framework::Check::NotNull(content, "content");
     content_ = content;
     setAttribute(Qt::WA_ShowWithoutActivating);
+    if (mode == PopupMode::ToolTip) {
+        setFocusPolicy(Qt::NoFocus);
+        focusOnOpen_ = false;
+    }
     setContentsMargins(0, 0, 0, 0);
     minimumLimit_ = content->minimumSize();
     maximumLimit_ = content->maximumSize();

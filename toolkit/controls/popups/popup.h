@@ -94,11 +94,19 @@ struct PopupPlacement {
     bool FlipVertical = false;
 };
 
+// A drop-down takes the mouse and keyboard while open (an outside click
+// closes it); a tool tip takes neither, never becomes active and gets no
+// focus.
+enum class PopupMode { DropDown, ToolTip };
+
 class Popup : public QWidget {
     Q_OBJECT
 public:
     // Takes content out of its parent; a missing content is an argument error.
     explicit Popup(QWidget* content);
+    Popup(QWidget* content, PopupMode mode);
+
+    PopupMode Mode() const { return mode_; }
     ~Popup() override;
 
     QWidget* Content() const { return content_.data(); }
@@ -177,6 +185,7 @@ private:
     void FinishHide();
 
     QPointer<QWidget> content_;
+    PopupMode mode_ = PopupMode::DropDown;
     Grip* grip_ = nullptr;
     PopupAnimations showingAnimation_ = PopupAnimations::SystemDefault;
     PopupAnimations hidingAnimation_ = PopupAnimations::None;

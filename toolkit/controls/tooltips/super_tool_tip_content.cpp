@@ -195,9 +195,12 @@ void SuperToolTipWindow::ShowRelative(QWidget* relativeTo, QPoint point, SuperTo
     raise();
 }
 
+double SuperToolTipWindow::SnapOpacity(double opacity) {
+    return std::clamp(std::round(opacity * 1000.0) / 1000.0, 0.0, 1.0);
+}
+
 void SuperToolTipWindow::SetOpacity(double opacity) {
-    // Kept on a fixed grid within 0 .. 1, as a window's alpha byte would be.
-    opacity_ = std::clamp(std::round(opacity * 1000.0) / 1000.0, 0.0, 1.0);
+    opacity_ = SnapOpacity(opacity);
     setWindowOpacity(opacity_);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What a super tool tip window shows (SuperToolTipContent), and the window
 // itself behind a small interface: the provider only shows, places, fades
-// and closes it, so a drop-down window can stand in for the plain tool-tip
-// window here later.
+// and closes it, so the drop-down window (SuperToolTipDropDown, the
+// provider's default) and the plain tool-tip window below both serve.
 #include <QLabel>
 #include <QWidget>
 #include <memory>
@@ -81,6 +81,8 @@ public:
 
     // The window's top-left corner for an anchor point (global) and a direction.
     static QPoint TopLeftFor(QPoint anchor, QSize size, SuperToolTipDirection direction);
+    // An opacity on a fixed grid within 0 .. 1, as a window's alpha byte would be.
+    static double SnapOpacity(double opacity);
 
 private:
     SuperToolTipContent* content_;

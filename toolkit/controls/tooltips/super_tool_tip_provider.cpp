@@ -9,6 +9,7 @@
 
 #include "foundation/viewmodel/timer_factory.h"
 #include "platform/widgets/forms/form.h"
+#include "toolkit/controls/tooltips/super_tool_tip_drop_down.h"
 
 namespace karvolin::windows::forms {
 
@@ -78,7 +79,7 @@ bool SuperToolTipProvider::CanExtend(QObject* object) {
 
 ISuperToolTipWindow& SuperToolTipProvider::Window() {
     if (!window_)
-        window_ = maker_ ? maker_() : std::make_unique<SuperToolTipWindow>();
+        window_ = maker_ ? maker_() : std::make_unique<SuperToolTipDropDown>();
     return *window_;
 }
 

@@ -61,7 +61,8 @@ public:
     // The window, made on first use through the window maker.
     ISuperToolTipWindow& Window();
     bool HasWindow() const { return window_ != nullptr; }
-    // How the window is made (before it first is); the default is a SuperToolTipWindow.
+    // How the window is made (before it first is); the default is a
+    // SuperToolTipDropDown, a SuperToolTipWindow the plain alternative.
     void SetWindowMaker(WindowMaker maker) { maker_ = std::move(maker); }
 
 protected:

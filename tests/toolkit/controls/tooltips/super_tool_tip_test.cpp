@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -12,6 +14,7 @@
 #include <QToolTip>
 
 #include "tests/testkit/manual_timer.h"
+#include "toolkit/controls/tooltips/super_tool_tip_drop_down.h"
 #include "toolkit/controls/tooltips/super_tool_tip_provider.h"
 #include "toolkit/controls/tooltips/tool_tip_provider.h"
 
@@ -319,6 +322,81 @@ TEST_F(SuperToolTips, RegistrationFollowsTheComponentsLife) {
     EXPECT_EQ(provider->FadeInterval(), 50);
     provider->SetFadeInterval(20);
     EXPECT_EQ(FadeTimer()->Interval(), 20);
+}
+
+TEST_F(SuperToolTips, TheWindowIsAToolTipPopupThatTakesNoGrabNoFocusAndFades) {
+    Stage s;
+    s.window.activateWindow();
+    QApplication::processEvents();
+    s.a->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), s.a);
+    provider->Fade = true;
+    auto info = Tip(QStringLiteral("Through the popup"));
+    provider->SetSuperToolTip(s.a, info);
+    Send(s.a, QEvent::Enter);
+    Delay()->Fire();
+    auto* drop = dynamic_cast<SuperToolTipDropDown*>(&provider->Window());
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->Mode(), PopupMode::ToolTip);
+    EXPECT_EQ(drop->windowType(), Qt::ToolTip);
+    // The content is carried by its control host inside the popup.
+    EXPECT_EQ(drop->Host()->Control(), drop->Content());
+    EXPECT_TRUE(drop->isAncestorOf(drop->Content()));
+    EXPECT_EQ(drop->Content()->HeaderLabel()->text(), QStringLiteral("Through the popup"));
+    EXPECT_EQ(drop->size(), drop->Content()->size());
+
+    ASSERT_TRUE(drop->isVisible());
+    EXPECT_TRUE(drop->Content()->isVisible());
+    EXPECT_EQ(drop->Content()->geometry(), drop->rect());
+    EXPECT_EQ(drop->geometry().topLeft(), s.a->mapToGlobal(QPoint(0, s.a->height())));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    EXPECT_FALSE(drop->isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), s.a);
+    // The fade is the window's opacity.
+    EXPECT_DOUBLE_EQ(drop->windowOpacity(), 0.0);
+    for (int i = 0; i < 5; ++i)
+        FadeTimer()->Fire();
+    EXPECT_NEAR(drop->windowOpacity(), 0.5, 0.01);
+    while (FadeTimer()->Fire() && drop->windowOpacity() < 1.0) {
+    }
+    EXPECT_DOUBLE_EQ(drop->windowOpacity(), 1.0);
+    QTest::mousePress(s.a, Qt::LeftButton);  // pressing the item fades the window out
+    for (int i = 0; i < 12 && drop->isVisible(); ++i)
+        FadeTimer()->Fire();
+    EXPECT_FALSE(drop->isVisible());
+
+    // At the right edge of the screen the window stays on the working area.
+    const QRect work = s.window.screen()->availableGeometry();
+    s.window.move(work.right() - s.window.width() + 1, s.window.y());
+    s.b->move(s.window.width() - s.b->width(), s.b->y());
+    info->BodyText = QStringLiteral("A body long enough to make the window wider than the button it belongs to.");
+    provider->SetSuperToolTip(s.b, info);
+    provider->Fade = false;
+    provider->Show(s.b);
+    Delay()->Fire();
+    ASSERT_TRUE(drop->isVisible());
+    EXPECT_TRUE(drop->FlippedHorizontally());
+    EXPECT_LE(drop->geometry().right(), work.right());
+    EXPECT_EQ(drop->geometry().top(), s.b->mapToGlobal(QPoint(0, s.b->height())).y());
+
+    // Opening up and to the left at the screen's top-left corner, it keeps
+    // the left and top edges on the working area too.
+    provider->Close(s.b);
+    s.window.move(work.topLeft());
+    info->DropDownDirection = SuperToolTipDirection::AboveLeft;
+    provider->Show(s.b);
+    Delay()->Fire();
+    ASSERT_TRUE(drop->isVisible());
+    EXPECT_GE(drop->geometry().left(), work.left());
+    EXPECT_GE(drop->geometry().top(), work.top());
+
+    // For contrast: a drop-down popup does take the mouse and keyboard.
+    Popup dropDown(new QLabel(QStringLiteral("Grabs")));
+    dropDown.Show(s.a);
+    EXPECT_EQ(QApplication::activePopupWidget(), &dropDown);
+    dropDown.hide();
 }
 
 TEST(SuperToolTipProviderDisposal, ReleasesItsOwnWindowContentAndTimersNotItsContainer) {
