@@ -24,6 +24,7 @@
 #include "gallery/gallery_page.h"
 #include "toolkit/controls/dialogs/property_grid.h"
 #include "toolkit/controls/dragdrop/visual_cursor.h"
+#include "toolkit/controls/menus/vista_menu.h"
 #include "toolkit/controls/panels/page_panel.h"
 #include "toolkit/controls/tooltips/super_tool_tip_provider.h"
 #include "toolkit/controls/utilities/design_mode.h"
@@ -134,14 +135,16 @@ public:
         fl->addWidget(panel_);
         fl->addLayout(verbs);
 
-        // MENU PANEL: the place of the menu panel sample (it is added here when
-        // the menu panel joins the toolkit).
-        menuPanelSlot_ = new QLabel(tr("Menu panel: its sample goes here"), form);
-        menuPanelSlot_->setObjectName(QStringLiteral("menuPanelSlot"));
-        menuPanelSlot_->setAlignment(Qt::AlignCenter);
-        menuPanelSlot_->setMinimumHeight(60);
-        menuPanelSlot_->setStyleSheet(QStringLiteral("QLabel { border: 1px dashed gray; color: gray; }"));
-        fl->addWidget(menuPanelSlot_);
+        // A menu panel, one of the parts a designer edits.
+        menuPanel_ = new VistaMenu(form);
+        menuPanel_->setObjectName(QStringLiteral("menuPanel"));
+        menuPanel_->SetOrientation(VistaMenu::VistaMenuOrientation::Horizontal);
+        menuPanel_->SetItemWidth(108);
+        menuPanel_->Items().Add(tr("Recipients"), tr("The list to send to"));
+        menuPanel_->Items().Add(tr("Message"), tr("Subject and body"));
+        menuPanel_->Items().Add(tr("Log"), tr("What the run did"));
+        menuPanel_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        fl->addWidget(menuPanel_);
 
         // Buttons with super tool tips on a provider of the form's own.
         tips_ = new SuperToolTipProvider(this);
@@ -178,7 +181,7 @@ public:
         auto* side = new QGroupBox(tr("Properties"), this);
         auto* sl = new QVBoxLayout(side);
         choice_ = new QComboBox(side);
-        samples_ = {panel_, send_, stop_, cursorSample_, cursors_};
+        samples_ = {panel_, menuPanel_, send_, stop_, cursorSample_, cursors_};
         for (QObject* o : samples_)
             choice_->addItem(o->objectName());
         grid_ = new PropertyGrid(side);
@@ -243,7 +246,7 @@ private:
 
     PagePanel* panel_;
     QPushButton* remove_;
-    QLabel* menuPanelSlot_;
+    VistaMenu* menuPanel_;
     SuperToolTipProvider* tips_;
     QPushButton* send_;
     QPushButton* stop_;

@@ -14,6 +14,7 @@
 #include "gallery/gallery_window.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/controls/dragdrop/visual_cursor.h"
+#include "toolkit/controls/menus/vista_menu.h"
 #include "toolkit/controls/panels/page_panel.h"
 #include "toolkit/controls/tooltips/super_tool_tip_provider.h"
 #include "toolkit/design/super_tool_tip_editor.h"
@@ -73,7 +74,7 @@ TEST(GalleryDesignPage, PageVerbsAddAndRemovePages) {
         remove->click();
     EXPECT_TRUE(panel->Pages().isEmpty());
     EXPECT_FALSE(remove->isEnabled());
-    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("menuPanelSlot")));
+    EXPECT_TRUE(page->findChild<VistaMenu*>(QStringLiteral("menuPanel")));
 }
 
 TEST(GalleryDesignPage, EditorsWriteBackIntoTheSampleForm) {
