@@ -7,11 +7,13 @@
 
 #include "gallery/gallery_window.h"
 #include "toolkit/controls/services/toolkit_startup.h"
+#include "toolkit/skinning/toolstrips/tool_strip_style.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karvolin-gallery"));
     karvolin::windows::forms::ToolkitStartup::Startup(true);
+    karvolin::windows::forms::ToolStripStyle::InstallApplicationStyle();
     const QStringList args = QApplication::arguments();
     const int shots = args.indexOf(QStringLiteral("--shots"));
     karvolin::gallery::GalleryWindow window;

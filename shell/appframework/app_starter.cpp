@@ -13,6 +13,7 @@
 #include "platform/widgets/forms/application.h"
 #include "platform/widgets/forms/form.h"
 #include "toolkit/controls/services/toolkit_startup.h"
+#include "toolkit/skinning/toolstrips/tool_strip_style.h"
 
 namespace karvolin::appframework {
 
@@ -101,6 +102,8 @@ int AppStarter::Run(const QStringList& arguments) {
     // Every view model reaches the toolkit through these registrations, so
     // they come before the first window.
     windows::forms::ToolkitStartup::Startup(true);
+    // Menus, tool bars and status bars are drawn by the tool strip renderers.
+    windows::forms::ToolStripStyle::InstallApplicationStyle();
 
     ShowSplash();
     Form* form = nullptr;

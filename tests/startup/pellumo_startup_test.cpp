@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <stdexcept>
 
 #include "application/windows/app_context/pellumo_app_context.h"
@@ -18,6 +22,9 @@
 #include "tests/support/process.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/controls/services/toolkit_startup.h"
+#include "toolkit/skinning/toolstrips/professional_tool_strip_renderer.h"
+#include "toolkit/skinning/toolstrips/tool_strip_manager.h"
+#include "toolkit/skinning/toolstrips/tool_strip_style.h"
 
 namespace {
 
@@ -80,6 +87,41 @@ TEST(PellumoStartup, ToolkitStartsThenIconThenTheWindowIsShown) {
     EXPECT_TRUE(keptWhileRunning);
     EXPECT_EQ(PellumoStartup::MainWindow(), nullptr);
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Pellumo"));
+}
+
+int distance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+TEST(PellumoStartup, TheWindowsMenusToolBarAndStatusBarAreDrawnByTheProfessionalRenderer) {
+    using namespace karvolin::windows::forms;
+    WatchedStartup startup;
+    QImage bar, tools, status, menu;
+    startup.onShown = [&](Form* f) {
+        bar = f->findChild<QMenuBar*>()->grab().toImage();
+        tools = f->findChild<QToolBar*>()->grab().toImage();
+        status = f->findChild<QStatusBar*>()->grab().toImage();
+        QMenu* recipients = f->findChild<QMenuBar*>()->actions().first()->menu();
+        recipients->popup(f->mapToGlobal(QPoint(10, 30)));
+        QCoreApplication::processEvents();
+        menu = recipients->grab().toImage();
+        recipients->hide();
+        QTimer::singleShot(0, f, [f] { f->Close(); });
+    };
+    EXPECT_EQ(startup.Run(), AppStarter::ExitCodeClosed);
+    ASSERT_TRUE(ToolStripStyle::IsInstalled());
+    // The manager's renderer: the professional one over the palette defaults.
+    auto* renderer = dynamic_cast<ProfessionalToolStripRenderer*>(ToolStripManager::Renderer().get());
+    ASSERT_NE(renderer, nullptr);
+    const ProfessionalColorTable& c = renderer->ColorTable();
+    EXPECT_EQ(typeid(c), typeid(ProfessionalColorTable));
+    ASSERT_FALSE(bar.isNull() || tools.isNull() || status.isNull() || menu.isNull());
+    EXPECT_LT(distance(bar.pixelColor(1, bar.height() / 2), c.MenuStripGradientBegin()), 6);
+    EXPECT_LT(distance(tools.pixelColor(tools.width() - 20, 1), c.ToolStripGradientBegin()), 6);
+    EXPECT_EQ(tools.pixelColor(tools.width() - 20, tools.height() - 1), c.ToolStripBorder());
+    EXPECT_EQ(status.pixelColor(status.width() / 2, 0), c.ToolStripBorder());
+    EXPECT_EQ(menu.pixelColor(0, menu.height() / 2), c.MenuBorder());
+    EXPECT_EQ(menu.pixelColor(menu.width() - 4, menu.height() / 2), c.ToolStripDropDownBackground());
 }
 
 struct ReportCase {
