@@ -141,7 +141,7 @@ QWidget* SampleCell(const Sample& s, QWidget* parent) {
 
     auto* status = new StatusStrip(strips);
     Apply(*status, s, renderer);
-    status->addWidget(new QLabel(QStringLiteral("Ready"), status), 1);
+    status->addAction(new ToolStripStatusLabel(QStringLiteral("Ready"), status));
     status->setSizeGripEnabled(true);
     status->setFixedHeight(22);
     column->addWidget(status);

@@ -125,6 +125,32 @@ StatusStrip::StatusStrip(QWidget* parent) : QStatusBar(parent) {}
 
 void StatusStrip::PaintOn(QPainter& painter, const QPoint& offset) { render(&painter, offset); }
 
+QWidget* StatusStrip::WidgetForAction(QAction* action) const {
+    for (auto* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->defaultAction() == action)
+            return button;
+    return nullptr;
+}
+
+void StatusStrip::actionEvent(QActionEvent* event) {
+    QStatusBar::actionEvent(event);
+    QAction* action = event->action();
+    if (event->type() == QEvent::ActionAdded) {
+        if (action->isSeparator())
+            return;
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(QSize(16, 16));
+        addWidget(button);
+        InitializeToolStripItem(*Renderer(), action, ToolStripKind::StatusStrip);
+    } else if (event->type() == QEvent::ActionRemoved) {
+        delete WidgetForAction(action);
+    }
+}
+
 void StatusStrip::OnRendererChanged() { InitializeStrip(this, *Renderer(), ToolStripKind::StatusStrip); }
 
 ManagedStatusStrip::ManagedStatusStrip(QWidget* parent) : StatusStrip(parent) {

@@ -66,14 +66,19 @@ public:
     explicit ContextMenuStrip(QWidget* parent = nullptr);
 };
 
+// A status bar whose actions (status labels and other items) show as
+// items of the strip, left to right, after the widgets added to it.
 class StatusStrip : public QStatusBar, public ToolStripRenderHost {
     Q_OBJECT
     Q_PROPERTY(karvolin::windows::forms::ToolStripRenderModes::Mode renderMode READ RenderMode WRITE SetRenderMode)
 public:
     explicit StatusStrip(QWidget* parent = nullptr);
     void PaintOn(QPainter& painter, const QPoint& offset = {});
+    // The widget that shows an action of the strip.
+    QWidget* WidgetForAction(QAction* action) const;
 
 protected:
+    void actionEvent(QActionEvent* event) override;
     void OnRendererChanged() override;
 };
 

@@ -511,3 +511,33 @@ TEST_F(StripStyleTest, GlassContextMenuPaintsItsRoundedFaceAndItsItemsOnly) {
                          QApplication::palette().color(QPalette::WindowText)));
     menu.hide();
 }
+
+TEST_F(StripStyleTest, StatusLabelsOfAStatusStripAreItemsOfItsRenderer) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addStretch();
+    auto* status = new StatusStrip(&window);
+    status->SetRenderer(std::make_shared<OfficeToolStripRenderer>());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    status->setFont(font);
+    layout->addWidget(status);
+    auto* label = new ToolStripStatusLabel(QStringLiteral("\u2588\u2588"), status);
+    status->addAction(label);
+    window.resize(300, 80);
+    window.show();
+    Settle();
+    QWidget* shown = status->WidgetForAction(label);
+    ASSERT_NE(shown, nullptr);
+    QImage img = status->grab().toImage();
+    EXPECT_TRUE(Contains(img, shown->geometry(), QColor(21, 66, 139)));
+    // Under the pointer a label stays flat: no button highlight.
+    shown->setAttribute(Qt::WA_UnderMouse, true);
+    shown->update();
+    Settle();
+    img = status->grab().toImage();
+    const QRect g = shown->geometry();
+    EXPECT_EQ(img.pixelColor(g.x() + 1, g.center().y()), img.pixelColor(g.x() - 1, g.center().y()));
+    status->removeAction(label);
+    EXPECT_EQ(status->WidgetForAction(label), nullptr);
+}
