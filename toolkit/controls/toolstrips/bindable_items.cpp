@@ -217,7 +217,8 @@ int SpringControlHost::PreferredWidth() const {
         SpringLayoutItem item;
         auto* host = qobject_cast<SpringControlHost*>(a);
         item.Spring = host && host->Spring();
-        item.Width = w ? w->sizeHint().width() : 0;
+        // The width the strip's layout gives the widget.
+        item.Width = w ? std::clamp(w->sizeHint().width(), w->minimumWidth(), w->maximumWidth()) : 0;
         if (host && !item.Spring)
             item.Width = host->PreferredWidth();
         item.HorizontalMargins = spacing;
