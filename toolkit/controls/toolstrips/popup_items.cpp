@@ -296,6 +296,8 @@ void ShadowPopup::paintEvent(QPaintEvent*) {
 }
 
 void ShadowPopup::ShowAt(const QPoint& screenPoint) {
+    // A hidden widget gets its resize event only when shown.
+    UpdateHotSpot();
     move(screenPoint - hotSpot_);
     if (!isVisible())
         show();
