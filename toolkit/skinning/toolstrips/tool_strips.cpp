@@ -3,6 +3,7 @@
 #include <QActionEvent>
 #include <QPainter>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include "toolkit/skinning/toolstrips/tool_strip_items.h"
 
@@ -125,12 +126,7 @@ StatusStrip::StatusStrip(QWidget* parent) : QStatusBar(parent) {}
 
 void StatusStrip::PaintOn(QPainter& painter, const QPoint& offset) { render(&painter, offset); }
 
-QWidget* StatusStrip::WidgetForAction(QAction* action) const {
-    for (auto* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (button->defaultAction() == action)
-            return button;
-    return nullptr;
-}
+QWidget* StatusStrip::WidgetForAction(QAction* action) const { return widgets_.value(action).data(); }
 
 void StatusStrip::actionEvent(QActionEvent* event) {
     QStatusBar::actionEvent(event);
@@ -138,16 +134,33 @@ void StatusStrip::actionEvent(QActionEvent* event) {
     if (event->type() == QEvent::ActionAdded) {
         if (action->isSeparator())
             return;
-        auto* button = new QToolButton(this);
-        button->setDefaultAction(action);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setIconSize(QSize(16, 16));
-        addWidget(button);
+        QWidget* shown = nullptr;
+        if (auto* host = qobject_cast<QWidgetAction*>(action)) {
+            shown = host->requestWidget(this);
+        } else {
+            auto* button = new QToolButton(this);
+            button->setDefaultAction(action);
+            button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            button->setIconSize(QSize(16, 16));
+            shown = button;
+        }
+        if (shown == nullptr)
+            return;
+        widgets_.insert(action, shown);
+        addWidget(shown);
+        shown->show();
         InitializeToolStripItem(*Renderer(), action, ToolStripKind::StatusStrip);
     } else if (event->type() == QEvent::ActionRemoved) {
-        delete WidgetForAction(action);
+        QPointer<QWidget> shown = widgets_.take(action);
+        if (!shown)
+            return;
+        removeWidget(shown);
+        if (auto* host = qobject_cast<QWidgetAction*>(action))
+            host->releaseWidget(shown);
+        else
+            delete shown.data();
     }
 }
 

@@ -5,7 +5,9 @@
 // padding, grip) and for each item.
 #pragma once
 
+#include <QHash>
 #include <QMenu>
+#include <QPointer>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -80,6 +82,10 @@ public:
 protected:
     void actionEvent(QActionEvent* event) override;
     void OnRendererChanged() override;
+
+private:
+    // The widget of each action: a flat button, or a hosted control.
+    QHash<QAction*, QPointer<QWidget>> widgets_;
 };
 
 // A status strip always drawn by the renderer the manager shares.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QSizeGrip>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -540,4 +541,12 @@ TEST_F(StripStyleTest, StatusLabelsOfAStatusStripAreItemsOfItsRenderer) {
     EXPECT_EQ(img.pixelColor(g.x() + 1, g.center().y()), img.pixelColor(g.x() - 1, g.center().y()));
     status->removeAction(label);
     EXPECT_EQ(status->WidgetForAction(label), nullptr);
+    // A hosted control shows itself on the strip, and goes when removed.
+    auto* progress = new ToolStripProgressBar(status);
+    status->addAction(progress);
+    EXPECT_EQ(status->WidgetForAction(progress), progress->ProgressBar());
+    EXPECT_EQ(progress->ProgressBar()->parentWidget(), status);
+    status->removeAction(progress);
+    EXPECT_EQ(status->WidgetForAction(progress), nullptr);
+    EXPECT_FALSE(progress->ProgressBar()->isVisible());
 }
