@@ -35,7 +35,12 @@ class ItemsViewModel : public karvolin::windows::CommandViewModelBase {
     Q_PROPERTY(int Mode READ Mode WRITE SetMode NOTIFY AnyPropertyChanged)
     Q_PROPERTY(QVariantList Nodes READ Nodes WRITE SetNodes NOTIFY AnyPropertyChanged)
     Q_PROPERTY(karvolin::windows::ViewModelCommand* CommandSave READ CommandSave CONSTANT)
+    Q_PROPERTY(toolstrip_test::ItemsViewModel::Level Priority READ Priority WRITE SetPriority NOTIFY AnyPropertyChanged)
 public:
+    enum class Level { Low = 0, Normal = 1, High = 2 };
+    Q_ENUM(Level)
+    Level Priority() const { return priority_; }
+    void SetPriority(Level v) { SetProperty("Priority", priority_, v); }
     using CommandViewModelBase::CommandViewModelBase;
     int saves = 0;
 
@@ -66,6 +71,7 @@ public:
 
 private:
     QString title_ = QStringLiteral("Untitled");
+    Level priority_ = Level::Normal;
     bool saved_ = false;
     bool canEdit_ = true;
     int mode_ = 1;
