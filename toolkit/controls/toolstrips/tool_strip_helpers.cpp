@@ -7,7 +7,10 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QToolBar>
@@ -80,6 +83,54 @@ bool ToolStripHelpers::HasOpenSubmenu(const QWidget* dropDown) {
         if (QMenu* m = a->menu<QMenu*>(); m && m->isVisible())
             return true;
     return false;
+}
+
+void ToolStripHelpers::MoveToolStrips(QWidget* source, QWidget* target, QWidget* menuStrip) {
+    if (!source || !target)
+        return;
+    auto* window = qobject_cast<QMainWindow*>(target);
+    const QObjectList children = source->children();  // a snapshot: strips leave
+    for (QObject* o : children) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            continue;
+        if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            if (window && !window->menuWidget() && (!menuStrip || menuStrip == bar)) {
+                window->setMenuBar(bar);
+                continue;
+            }
+        } else if (auto* status = qobject_cast<QStatusBar*>(w)) {
+            if (window) {
+                window->setStatusBar(status);
+                continue;
+            }
+        } else if (auto* tools = qobject_cast<QToolBar*>(w)) {
+            if (window) {
+                window->addToolBar(tools);
+                continue;
+            }
+        } else {
+            continue;
+        }
+        w->setParent(target);
+        if (target->layout())
+            target->layout()->addWidget(w);
+        w->show();
+    }
+}
+
+const QStringList& ShellClipboardFormats::Names() {
+    static const QStringList names = {
+        QStringLiteral("Shell IDList Array"), QStringLiteral("Shell Object Offsets"), QStringLiteral("Net Resource"),
+        QStringLiteral("FileGroupDescriptor"), QStringLiteral("FileGroupDescriptorW"), QStringLiteral("FileContents"),
+        QStringLiteral("FileName"), QStringLiteral("FileNameW"), QStringLiteral("PrinterFriendlyName"),
+        QStringLiteral("FileNameMap"), QStringLiteral("FileNameMapW"), QStringLiteral("UniformResourceLocator"),
+        QStringLiteral("UniformResourceLocator"), QStringLiteral("UniformResourceLocatorW"),
+        QStringLiteral("Preferred DropEffect"), QStringLiteral("Performed DropEffect"),
+        QStringLiteral("Paste Succeeded"), QStringLiteral("InShellDragLoop"), QStringLiteral("DragContext"),
+        QStringLiteral("MountedVolume"), QStringLiteral("PersistedDataObject"), QStringLiteral("TargetCLSID"),
+        QStringLiteral("Logical Performed DropEffect"), QStringLiteral("Autoplay Enumerated IDList Array")};
+    return names;
 }
 
 // ---------------------------------------------------------------- texts and sizes
@@ -272,6 +323,66 @@ int TabOrderManager::SetTabOrder(TabScheme scheme) {
     } catch (...) {
         return 0;
     }
+}
+
+// ---------------------------------------------------------------- TabOrderExtender
+
+TabOrderExtender::TabOrderExtender(QObject* parent) : QObject(parent) {}
+
+TabOrderManager::TabScheme TabOrderExtender::GetTabScheme(const QWidget* control) const {
+    return schemes_.value(const_cast<QWidget*>(control), TabOrderManager::TabScheme::None);
+}
+
+void TabOrderExtender::SetTabScheme(QWidget* control, TabOrderManager::TabScheme scheme) {
+    if (!control)
+        return;
+    if (scheme == TabOrderManager::TabScheme::None) {
+        schemes_.remove(control);
+        if (schemes_.isEmpty() && form_) {
+            form_->removeEventFilter(this);
+            form_ = nullptr;
+        }
+        return;
+    }
+    schemes_.insert(control, scheme);
+    connect(control, &QObject::destroyed, this, [this, control] { schemes_.remove(control); },
+            Qt::UniqueConnection);
+    if (!form_)
+        FindForm(control);
+}
+
+void TabOrderExtender::FindForm(QWidget* control) {
+    // A widget without parent stands for its window until it gets a parent.
+    if (form_)
+        form_->removeEventFilter(this);
+    form_ = control->window();
+    form_->installEventFilter(this);
+}
+
+bool TabOrderExtender::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_) {
+        if (event->type() == QEvent::ParentChange) {
+            FindForm(form_);
+        } else if (event->type() == QEvent::Show) {
+            form_->removeEventFilter(this);
+            Apply();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TabOrderExtender::Apply() {
+    if (!form_)
+        return;
+    TabOrderManager manager(form_);
+    auto scheme = TabOrderManager::TabScheme::None;
+    for (auto it = schemes_.begin(); it != schemes_.end(); ++it) {
+        if (it.key() == form_)
+            scheme = it.value();
+        else
+            manager.SetSchemeOverride(it.key(), it.value());
+    }
+    manager.SetTabOrder(scheme);
 }
 
 }  // namespace karvolin::windows::forms

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QKeySequence>
+#include <QObject>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -33,6 +34,16 @@ public:
     static void RefreshEnabled(QAction* item);
     // Whether one of the menu's items has its own menu open.
     static bool HasOpenSubmenu(const QWidget* dropDown);
+    // Moves every strip among source's children into target: into a main
+    // window as its tool bars, status bar and (unless it has one) menu bar;
+    // into any other widget as children. With menuStrip set only that menu
+    // bar may become the window's.
+    static void MoveToolStrips(QWidget* source, QWidget* target, QWidget* menuStrip = nullptr);
+};
+
+// The shell's clipboard format names, in the shell's order.
+struct ShellClipboardFormats {
+    static const QStringList& Names();
 };
 
 class ShortcutText {
@@ -103,6 +114,26 @@ private:
     QPointer<QWidget> container_;
     int next_ = 0;
     std::shared_ptr<QHash<const QWidget*, TabScheme>> overrides_;
+};
+
+// Gives controls a tab scheme; when their window is first shown, its tab
+// order is set with the window's own scheme and the others as overrides.
+class TabOrderExtender : public QObject {
+    Q_OBJECT
+public:
+    explicit TabOrderExtender(QObject* parent = nullptr);
+    TabOrderManager::TabScheme GetTabScheme(const QWidget* control) const;
+    void SetTabScheme(QWidget* control, TabOrderManager::TabScheme scheme);
+    QWidget* Form() const { return form_.data(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FindForm(QWidget* control);
+    void Apply();
+    QHash<QWidget*, TabOrderManager::TabScheme> schemes_;
+    QPointer<QWidget> form_;
 };
 
 }  // namespace karvolin::windows::forms

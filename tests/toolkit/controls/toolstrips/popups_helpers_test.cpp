@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QMimeData>
 #include <QToolBar>
 #include <stdexcept>
@@ -211,4 +215,45 @@ TEST(ToolStripHelpers, NearestItemAndSmallConversions) {
     EXPECT_EQ(HtmlFontSize::FromPoints(40), 7);
     EXPECT_TRUE(ShortcutText::ToText(QKeySequence()).isEmpty());
     EXPECT_FALSE(ShortcutText::ToText(QKeySequence(Qt::CTRL | Qt::Key_S)).isEmpty());
+}
+
+TEST(TabOrderExtender, OrdersTheWindowWhenItIsShown) {
+    auto* panel = new QWidget;
+    auto* right = new QLineEdit(panel);
+    right->setGeometry(100, 0, 80, 20);
+    auto* left = new QLineEdit(panel);
+    left->setGeometry(0, 0, 80, 20);
+    TabOrderExtender extender;
+    extender.SetTabScheme(panel, TabOrderManager::TabScheme::DownFirst);
+    QWidget form;  // the panel finds its window once it is put in one
+    auto* top = new QLineEdit(&form);
+    top->setGeometry(0, 0, 80, 20);
+    panel->setParent(&form);
+    panel->setGeometry(0, 50, 200, 40);
+    extender.SetTabScheme(&form, TabOrderManager::TabScheme::AcrossFirst);
+    EXPECT_EQ(extender.Form(), &form);
+    EXPECT_EQ(TabOrderManager::TabIndex(top), -1);
+    form.show();
+    EXPECT_EQ(TabOrderManager::TabIndex(top), 0);
+    EXPECT_EQ(TabOrderManager::TabIndex(panel), 1);
+    EXPECT_EQ(TabOrderManager::TabIndex(left), 2);
+    EXPECT_EQ(TabOrderManager::TabIndex(right), 3);
+    EXPECT_EQ(extender.GetTabScheme(panel), TabOrderManager::TabScheme::DownFirst);
+    extender.SetTabScheme(panel, TabOrderManager::TabScheme::None);
+    EXPECT_EQ(extender.GetTabScheme(panel), TabOrderManager::TabScheme::None);
+}
+
+TEST(ToolStripHelpers, MoveToolStripsIntoAMainWindow) {
+    QWidget view;
+    auto* menu = new QMenuBar(&view);
+    auto* tools = new QToolBar(&view);
+    auto* status = new QStatusBar(&view);
+    auto* other = new QLabel(&view);
+    QMainWindow window;
+    ToolStripHelpers::MoveToolStrips(&view, &window);
+    EXPECT_EQ(window.menuWidget(), menu);
+    EXPECT_EQ(window.statusBar(), status);
+    EXPECT_EQ(tools->parentWidget(), &window);
+    EXPECT_EQ(other->parentWidget(), &view);
+    EXPECT_EQ(ShellClipboardFormats::Names().size(), 24);
 }
