@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QMenu>
+#include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -243,9 +244,72 @@ void ToolStripMerger::ResumeLayout() {
 
 // ---------------------------------------------------------------- ToolStripItemMerger
 
-ToolStripItemMerger::ToolStripItemMerger(QWidget* host, QObject* parent) : QObject(parent), host_(host) {}
+ToolStripItemMerger::ToolStripItemMerger(QWidget* host, QObject* parent) : QObject(parent) { SetHost(host); }
 
-void ToolStripItemMerger::SetHost(QWidget* host) { host_ = host; }
+namespace {
+QMenu* ContextMenuOf(const QWidget* strip) {
+    return strip ? strip->property("contextMenuStrip").value<QMenu*>() : nullptr;
+}
+
+QAction* ActionAt(const QWidget* strip, const QPoint& p) {
+    if (auto* bar = qobject_cast<const QToolBar*>(strip))
+        return bar->actionAt(p);
+    if (auto* menuBar = qobject_cast<const QMenuBar*>(strip))
+        return menuBar->actionAt(p);
+    return nullptr;
+}
+}  // namespace
+
+QMenu* ToolStripItemMerger::OwnContextMenu() {
+    if (!own_) {
+        own_ = new QMenu;
+        own_->addAction(QStringLiteral("Host"))->setEnabled(false);
+        connect(this, &QObject::destroyed, own_.data(), &QObject::deleteLater);
+    }
+    return own_.data();
+}
+
+void ToolStripItemMerger::SetHost(QWidget* host) {
+    if (host == host_)
+        return;
+    if (host_) {
+        host_->removeEventFilter(this);
+        if (own_ && ContextMenuOf(host_) == own_)
+            host_->setProperty("contextMenuStrip", QVariant());
+    }
+    host_ = host;
+    if (!host)
+        return;
+    if (!ContextMenuOf(host))
+        host->setProperty("contextMenuStrip", QVariant::fromValue<QMenu*>(OwnContextMenu()));
+    host->installEventFilter(this);
+}
+
+QMenu* ToolStripItemMerger::ContextMenuFor(QAction* item, bool& cancel) const {
+    cancel = false;
+    if (!item)
+        return nullptr;
+    if (QWidget* source = SourceOf(item)) {
+        cancel = true;
+        return ContextMenuOf(source);
+    }
+    // Nothing empty is shown for the host's own items.
+    cancel = own_ && ContextMenuOf(host_) == own_;
+    return cancel ? nullptr : ContextMenuOf(host_);
+}
+
+bool ToolStripItemMerger::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == host_ && event->type() == QEvent::ContextMenu) {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        bool cancel = false;
+        QMenu* menu = ContextMenuFor(ActionAt(host_, e->pos()), cancel);
+        if (menu)
+            menu->popup(e->globalPos());
+        if (menu || cancel)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 bool ToolStripItemMerger::Merge(QWidget* toolStrip) {
     QWidget* host = host_.data();
@@ -317,6 +381,48 @@ bool ToolStripMergeManager::IsStrip(const QWidget* w) {
     return qobject_cast<const QToolBar*>(w) || qobject_cast<const QMenuBar*>(w) || qobject_cast<const QStatusBar*>(w);
 }
 
+QMenu* ToolStripMergeManager::SharedMenu() {
+    if (!shared_) {
+        shared_ = std::make_unique<QMenu>();
+        connect(shared_->addAction(QStringLiteral("Merge strip")), &QAction::triggered, this, [this] {
+            if (menuStrip_)
+                ToggleMerge(menuStrip_);
+        });
+    }
+    return shared_.get();
+}
+
+void ToolStripMergeManager::ToggleMerge(QWidget* toolStrip) {
+    if (!toolStrip)
+        return;
+    if (toolStrip->isVisible())
+        Merge(toolStrip);
+    else
+        RevertMerge(toolStrip);
+}
+
+void ToolStripMergeManager::PrepareContextMenu(QWidget* toolStrip) {
+    QMenu* own = ContextMenuOf(toolStrip);
+    if (own == SharedMenu())
+        return;
+    toolStrip->removeEventFilter(this);
+    toolStrip->installEventFilter(this);
+    if (ContextMenus && !own)
+        toolStrip->setProperty("contextMenuStrip", QVariant::fromValue<QMenu*>(SharedMenu()));
+}
+
+bool ToolStripMergeManager::eventFilter(QObject* watched, QEvent* event) {
+    if (ContextMenus && event->type() == QEvent::ContextMenu) {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        if (e->modifiers() & Qt::ControlModifier) {
+            menuStrip_ = qobject_cast<QWidget*>(watched);
+            SharedMenu()->popup(e->globalPos());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 bool ToolStripMergeManager::Merge(QWidget* toolStrip) {
     if (!toolStrip || toolStrip->actions().isEmpty() || !inner_)
         return false;
@@ -327,6 +433,7 @@ bool ToolStripMergeManager::Merge(QWidget* toolStrip) {
     }
     if (Filter && !Filter(toolStrip))
         return false;
+    PrepareContextMenu(toolStrip);
     if (!inner_->Merge(toolStrip))
         return false;
     toolStrip->hide();

@@ -1,4 +1,5 @@
 // Merging the items of one strip into another and taking them back.
+// A strip's own context menu is its "contextMenuStrip" property (a QMenu*).
 //
 // Qt strips have no merging, so the engine works on the action lists of any
 // two widgets (tool bars, menu bars, menus). Each source action says how it
@@ -17,6 +18,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -130,8 +132,18 @@ public:
     // The strip a merged item came from; none for the host's own items.
     QWidget* SourceOf(QAction* item) const { return sources_.value(item).data(); }
 
+    // The menu to show for a context request over item: none with cancel
+    // set for the host's own items while the host shows the merger's menu,
+    // the source strip's menu for merged items.
+    QMenu* ContextMenuFor(QAction* item, bool& cancel) const;
+    QMenu* OwnContextMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QPointer<QWidget> host_;
+    QPointer<QMenu> own_;
     QMap<QAction*, QPointer<QWidget>> sources_;
     QMap<QWidget*, std::vector<std::shared_ptr<MergeRecord>>> records_;
 };
@@ -163,8 +175,21 @@ public:
     void Unregister(QWidget* toolStrip);
     QList<QWidget*> Registered() const;
 
+    // With ContextMenus on, Ctrl with a context request on a merged
+    // candidate shows the shared menu, whose one item merges or reverts it.
+    bool ContextMenus = false;
+    QMenu* SharedMenu();
+    // What the shared menu's item does for the strip it was opened on.
+    void ToggleMerge(QWidget* toolStrip);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static bool IsStrip(const QWidget* w);
+    void PrepareContextMenu(QWidget* toolStrip);
+    std::unique_ptr<QMenu> shared_;
+    QPointer<QWidget> menuStrip_;
     std::unique_ptr<IToolStripMerger> inner_;
     QList<QPointer<QWidget>> registered_;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -228,4 +230,51 @@ TEST(RegisteredToolStrip, ListedWhileItExists) {
     EXPECT_TRUE(ToolStripRegistry::Instance().Items().contains(strip));
     delete strip;
     EXPECT_FALSE(ToolStripRegistry::Instance().Items().contains(strip));
+}
+
+TEST(ToolStripItemMerger, ContextMenusOfMergedItemsAreTheirStrips) {
+    QToolBar host, view;
+    QAction* own = host.addAction(QStringLiteral("New"));
+    QAction* merged = view.addAction(QStringLiteral("Bold"));
+    QMenu viewMenu;
+    view.setProperty("contextMenuStrip", QVariant::fromValue<QMenu*>(&viewMenu));
+    ToolStripItemMerger merger(&host);
+    ASSERT_TRUE(merger.Merge(&view));
+    bool cancel = false;
+    EXPECT_EQ(merger.ContextMenuFor(merged, cancel), &viewMenu);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(merger.ContextMenuFor(own, cancel), nullptr);
+    EXPECT_TRUE(cancel);  // the merger's own menu would show nothing useful
+    EXPECT_EQ(merger.ContextMenuFor(nullptr, cancel), nullptr);
+    EXPECT_FALSE(cancel);
+    QMenu hostMenu;
+    QToolBar otherHost;
+    otherHost.setProperty("contextMenuStrip", QVariant::fromValue<QMenu*>(&hostMenu));
+    merger.SetHost(&otherHost);
+    EXPECT_EQ(merger.ContextMenuFor(own, cancel), &hostMenu);
+    EXPECT_FALSE(cancel);
+    EXPECT_FALSE(host.property("contextMenuStrip").value<QMenu*>());  // the old host let go
+}
+
+TEST(ToolStripMergeManager, CtrlContextRequestOffersTheSharedMenu) {
+    QToolBar host;
+    host.addAction(QStringLiteral("New"));
+    QWidget window;
+    QToolBar& view = *new QToolBar(&window);
+    view.addAction(QStringLiteral("Bold"));
+    window.show();
+    auto manager = ToolStripMergeManager::ForToolStrip(&host);
+    manager->ContextMenus = true;
+    ASSERT_TRUE(manager->Merge(&view));
+    EXPECT_EQ(view.property("contextMenuStrip").value<QMenu*>(), manager->SharedMenu());
+    QContextMenuEvent plain(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2), Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &plain);
+    EXPECT_FALSE(manager->SharedMenu()->isVisible());
+    QContextMenuEvent withCtrl(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2), Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view, &withCtrl);
+    EXPECT_TRUE(manager->SharedMenu()->isVisible());
+    manager->SharedMenu()->actions()[0]->trigger();  // the strip is hidden: revert
+    EXPECT_FALSE(view.isHidden());
+    EXPECT_EQ(Texts(&host), QStringLiteral("New"));
+    manager->SharedMenu()->hide();
 }
