@@ -21,6 +21,8 @@ namespace karvolin::windows::forms {
 // ---------------------------------------------------------------- PopupShowHelper
 
 namespace {
+constexpr Qt::WindowFlags kHiddenFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+
 QHash<QWidget*, QPointer<Popup>>& PopupCache() {
     static QHash<QWidget*, QPointer<Popup>> cache;
     return cache;
@@ -44,10 +46,27 @@ void PopupShowHelper::Show(QWidget* control, QWidget* owner) {
     popup->Show(owner);
 }
 
+PopupWindowForm::PopupWindowForm() {
+    setWindowFlags(kHiddenFlags);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void PopupWindowForm::OnLoad() {
+    Form::OnLoad();
+    MakeHidden();
+}
+
+void HiddenViewModelWindow::OnLoad() {
+    ViewModelWindow::OnLoad();
+    PopupWindowForm::MakeHidden(this);
+}
+
 void PopupWindowForm::MakeHidden(QWidget* form) {
     if (!form)
         return;
-    form->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    // Changing the flags of a shown window hides it again.
+    if (form->windowFlags() != kHiddenFlags)
+        form->setWindowFlags(kHiddenFlags);
     form->setAttribute(Qt::WA_ShowWithoutActivating);
     form->setWindowIcon(QIcon());
     form->setGeometry(0, -100000, 1, 1);

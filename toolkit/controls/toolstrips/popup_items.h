@@ -12,7 +12,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/widgets/forms/form.h"
 #include "toolkit/controls/dragdrop/visual_cursor.h"
+#include "toolkit/controls/views/view_model_window.h"
 #include "toolkit/skinning/toolstrips/tool_strip_items.h"
 
 class QCheckBox;
@@ -32,11 +34,27 @@ public:
     static Popup* PopupOf(QWidget* control);
 };
 
-// Makes a window hidden off-screen: 1 x 1, frameless, far above the top,
-// not in the task bar, without an icon.
-class PopupWindowForm {
+// A helper window that hides itself off-screen when it loads: 1 x 1,
+// frameless, far above the top, not in the task bar, without an icon.
+class PopupWindowForm : public pellumo::platform::Form {
+    Q_OBJECT
 public:
+    PopupWindowForm();
     static void MakeHidden(QWidget* form);
+    void MakeHidden() { MakeHidden(this); }
+
+protected:
+    void OnLoad() override;
+};
+
+// A view-model window that does the same.
+class HiddenViewModelWindow : public ViewModelWindow {
+    Q_OBJECT
+public:
+    using ViewModelWindow::ViewModelWindow;
+
+protected:
+    void OnLoad() override;
 };
 
 // A drop-down button whose drop-down picks a table size.

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,47 @@ const QStringList& ShellClipboardFormats::Names() {
         QStringLiteral("Logical Performed DropEffect"), QStringLiteral("Autoplay Enumerated IDList Array")};
     return names;
 }
+
+// ---------------------------------------------------------------- lists
+
+QTreeWidgetItem* ListViewExtensions::ActiveItem(const QTreeWidget* list) {
+    if (!list)
+        return nullptr;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.size() == 1 ? selected.first() : list->currentItem();
+}
+
+QVariant ListViewExtensions::ActiveTag(const QTreeWidget* list) { return TagOf(ActiveItem(list)); }
+
+QVariant ListViewExtensions::TagOf(const QTreeWidgetItem* item) {
+    return item ? item->data(0, Qt::UserRole) : QVariant();
+}
+
+QTreeWidgetItem* ListViewExtensions::NextItem(const QTreeWidgetItem* item) {
+    QTreeWidget* list = item ? item->treeWidget() : nullptr;
+    if (!list || item->parent())
+        return nullptr;
+    const int index = list->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+    return index >= 0 && index + 1 < list->topLevelItemCount() ? list->topLevelItem(index + 1) : nullptr;
+}
+
+QTreeWidgetItem* ListViewDropPosition::ParentItem() const {
+    return Position == ViewItemRelativePosition::Inside ? Item : nullptr;
+}
+
+QTreeWidgetItem* ListViewDropPosition::PositionItem() const {
+    if (Position == ViewItemRelativePosition::After)
+        return ListViewExtensions::NextItem(Item);
+    return Item;
+}
+
+QTreeWidgetItem* ListViewDropPosition::OverItem() const {
+    return Position == ViewItemRelativePosition::Inside ? Item : nullptr;
+}
+
+QVariant ListViewDropPosition::GetParent() const { return QVariant::fromValue(ParentItem()); }
+QVariant ListViewDropPosition::GetPositionNode() const { return QVariant::fromValue(PositionItem()); }
+QVariant ListViewDropPosition::GetOverNode() const { return QVariant::fromValue(OverItem()); }
 
 // ---------------------------------------------------------------- texts and sizes
 

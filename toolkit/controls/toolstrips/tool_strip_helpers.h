@@ -10,13 +10,19 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
+
+#include "foundation/viewmodel/view_contracts.h"
+#include "toolkit/controls/dragdrop/drag_helpers.h"
 
 class QAction;
 class QDropEvent;
 class QMimeData;
 class QWidget;
 class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace karvolin::windows::forms {
 
@@ -44,6 +50,38 @@ public:
 // The shell's clipboard format names, in the shell's order.
 struct ShellClipboardFormats {
     static const QStringList& Names();
+};
+
+// The active item of a list (a QTreeWidget shown as a list): the single
+// selected item, else the current one.
+class ListViewExtensions {
+public:
+    static QTreeWidgetItem* ActiveItem(const QTreeWidget* list);
+    static QVariant ActiveTag(const QTreeWidget* list);
+    // An item's tag: its data at column 0 in Qt::UserRole.
+    static QVariant TagOf(const QTreeWidgetItem* item);
+    // The item after item in its list; none at the end or without a list.
+    static QTreeWidgetItem* NextItem(const QTreeWidgetItem* item);
+};
+
+// Where a drop lands in a list: inside, before or after an item.
+class ListViewDropPosition : public IDropPositionProvider {
+public:
+    ListViewDropPosition(QTreeWidgetItem* item, ViewItemRelativePosition position)
+        : Item(item), Position(position) {}
+    QTreeWidgetItem* Item;
+    ViewItemRelativePosition Position;
+
+    QTreeWidgetItem* ParentItem() const;
+    QTreeWidgetItem* PositionItem() const;
+    QTreeWidgetItem* OverItem() const;
+    QVariant ParentObject() const { return ListViewExtensions::TagOf(ParentItem()); }
+    QVariant PositionObject() const { return ListViewExtensions::TagOf(PositionItem()); }
+    QVariant OverObject() const { return ListViewExtensions::TagOf(OverItem()); }
+
+    QVariant GetParent() const override;
+    QVariant GetPositionNode() const override;
+    QVariant GetOverNode() const override;
 };
 
 class ShortcutText {

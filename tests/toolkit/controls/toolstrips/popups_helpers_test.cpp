@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QMimeData>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <stdexcept>
 
 #include "sample_items_view_model.h"
@@ -256,4 +257,42 @@ TEST(ToolStripHelpers, MoveToolStripsIntoAMainWindow) {
     EXPECT_EQ(tools->parentWidget(), &window);
     EXPECT_EQ(other->parentWidget(), &view);
     EXPECT_EQ(ShellClipboardFormats::Names().size(), 24);
+}
+
+TEST(PopupWindowForm, HidesItselfOffScreenWhenLoaded) {
+    PopupWindowForm form;
+    form.Show();
+    EXPECT_EQ(form.size(), QSize(1, 1));
+    EXPECT_EQ(form.y(), -100000);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::Tool));
+}
+
+TEST(ListViewExtensions, ActiveItemNextItemAndDropPositions) {
+    QTreeWidget list;
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QTreeWidgetItem(&list, {QStringLiteral("row %1").arg(i)});
+        item->setData(0, Qt::UserRole, i * 10);
+        items << item;
+    }
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list.setCurrentItem(items[2]);
+    items[0]->setSelected(true);
+    EXPECT_EQ(ListViewExtensions::ActiveItem(&list), items[2]);  // two selected: the current one
+    items[2]->setSelected(false);
+    EXPECT_EQ(ListViewExtensions::ActiveItem(&list), items[0]);
+    EXPECT_EQ(ListViewExtensions::ActiveTag(&list), QVariant(0));
+    EXPECT_EQ(ListViewExtensions::NextItem(items[1]), items[2]);
+    EXPECT_EQ(ListViewExtensions::NextItem(items[2]), nullptr);
+
+    ListViewDropPosition after(items[2], ViewItemRelativePosition::After);
+    EXPECT_EQ(after.PositionItem(), nullptr);
+    EXPECT_EQ(after.ParentItem(), nullptr);
+    ListViewDropPosition afterFirst(items[0], ViewItemRelativePosition::After);
+    EXPECT_EQ(afterFirst.PositionObject(), QVariant(10));
+    ListViewDropPosition inside(items[1], ViewItemRelativePosition::Inside);
+    EXPECT_EQ(inside.ParentItem(), items[1]);
+    EXPECT_EQ(inside.OverObject(), QVariant(10));
+    EXPECT_EQ(inside.GetPositionNode().value<QTreeWidgetItem*>(), items[1]);
 }
