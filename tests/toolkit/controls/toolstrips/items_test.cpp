@@ -83,6 +83,13 @@ TEST(SpringControlHost, TwoSpringTextBoxesShareARealStrip) {
     EXPECT_EQ(a, b);
     EXPECT_GT(a, 150);
     EXPECT_LE(a + b + 100, 500);
+    // A narrower strip narrows them again.
+    strip.resize(400, 30);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LT(first->Control()->width(), a);
+    EXPECT_EQ(first->Control()->width(), second->Control()->width());
+    EXPECT_LE(first->Control()->width() * 2 + 100, 400);
 }
 
 TEST(BindableToolStripButton, HideWhenDisabled) {
