@@ -33,6 +33,9 @@ void KListView::SetTileView(bool on) {
     tileView_ = on;
     setItemDelegate(on ? static_cast<QAbstractItemDelegate*>(tileDelegate_) : plainDelegate_);
     header()->setVisible(!on);
+    // A tile shows the other columns' texts itself.
+    for (int c = 1; c < columnCount(); ++c)
+        setColumnHidden(c, on);
     scheduleDelayedItemsLayout();
 }
 
