@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QObject>
 #include <QWidget>
 
@@ -39,7 +40,7 @@ private:
 };
 
 // A list source until the shared object list is in place: one row per
-// person, the person in Qt::UserRole.
+// item, the item in Qt::UserRole.
 class PeopleList : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -50,22 +51,50 @@ public:
             return {};
         if (role == Qt::UserRole)
             return QVariant::fromValue<QObject*>(items_[i.row()]);
-        if (role == Qt::DisplayRole)
-            return items_[i.row()]->Name();
         return {};
     }
-    Person* At(int row) const { return items_[row]; }
+    Person* At(int row) const { return qobject_cast<Person*>(items_[row]); }
+    QObject* Object(int row) const { return items_[row]; }
+    QObject* InsertObject(int row, QObject* item) {
+        beginInsertRows({}, row, row);
+        items_.insert(row, item);
+        endInsertRows();
+        return item;
+    }
+    // Writable like any list: a row is made empty and then given its item.
+    bool insertRows(int row, int n, const QModelIndex& p = {}) override {
+        if (p.isValid())
+            return false;
+        beginInsertRows({}, row, row + n - 1);
+        for (int i = 0; i < n; ++i)
+            items_.insert(row, nullptr);
+        endInsertRows();
+        return true;
+    }
+    bool removeRows(int row, int n, const QModelIndex& p = {}) override {
+        if (p.isValid())
+            return false;
+        beginRemoveRows({}, row, row + n - 1);
+        items_.remove(row, n);
+        endRemoveRows();
+        return true;
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (!i.isValid() || role != Qt::UserRole)
+            return false;
+        items_[i.row()] = v.value<QObject*>();
+        emit dataChanged(i, i);
+        return true;
+    }
     Person* Add(const QString& name, int age) { return Insert(int(items_.size()), name, age); }
     Person* Insert(int row, const QString& name, int age) {
-        beginInsertRows({}, row, row);
-        auto* p = new Person(name, age, this);
-        items_.insert(row, p);
-        endInsertRows();
-        return p;
+        return static_cast<Person*>(InsertObject(row, new Person(name, age, this)));
     }
     void RemoveAt(int row) {
         beginRemoveRows({}, row, row);
-        items_.takeAt(row)->deleteLater();
+        QObject* gone = items_.takeAt(row);
+        if (gone && gone->parent() == this)
+            gone->deleteLater();
         endRemoveRows();
     }
     void Move(int from, int to) {
@@ -76,8 +105,9 @@ public:
     void Changed(int row) { emit dataChanged(index(row), index(row)); }
     void Reset(const QStringList& names) {
         beginResetModel();
-        for (Person* p : items_)
-            p->deleteLater();
+        for (QObject* p : items_)
+            if (p && p->parent() == this)
+                p->deleteLater();
         items_.clear();
         for (const QString& n : names)
             items_ << new Person(n, 0, this);
@@ -85,7 +115,50 @@ public:
     }
 
 private:
-    QList<Person*> items_;
+    QList<QObject*> items_;
+};
+
+// An item with a view made on first read, for the tab control.
+class Sheet : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Title READ Title CONSTANT)
+    Q_PROPERTY(QObject* View READ View CONSTANT)
+public:
+    explicit Sheet(QString title, QObject* parent = nullptr) : QObject(parent), title_(std::move(title)) {}
+    ~Sheet() override { delete view_; }
+    QString Title() const { return title_; }
+    QObject* View() {
+        if (!view_) {
+            view_ = new QLabel(title_);
+            view_->setWindowTitle(title_ + " view");
+            ++made;
+        }
+        return view_;
+    }
+    bool HasView() const { return view_ != nullptr; }
+    int made = 0;
+
+private:
+    QString title_;
+    QLabel* view_ = nullptr;
+};
+
+// Two lists of people behind members, for the checked list.
+class Basket : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* All READ All CONSTANT)
+    Q_PROPERTY(QObject* Chosen READ Chosen CONSTANT)
+public:
+    PeopleList all;
+    PeopleList chosen;
+    QObject* All() { return &all; }
+    QObject* Chosen() { return &chosen; }
+};
+
+class NameLabel : public QLabel {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit NameLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 };
 
 inline void Spin(int rounds = 3) {
