@@ -1,7 +1,7 @@
 #include "toolkit/controls/lists/bindable_checked_list_box.h"
 
 #include "foundation/framework/helpers.h"
-#include "toolkit/controls/lists/list_items.h"
+#include "foundation/viewmodel/list_binding.h"
 #include "toolkit/controls/lists/list_source_follower.h"
 
 namespace karvolin::windows::forms {
@@ -18,6 +18,17 @@ private:
     bool& flag_;
     bool was_;
 };
+
+// Only an object list takes items from a control.
+void Write(QAbstractItemModel* list, QObject* item, bool add) {
+    auto* objects = qobject_cast<ObjectListModel*>(list);
+    if (!objects)
+        return;
+    if (add)
+        objects->Append(item);
+    else
+        objects->Remove(item);
+}
 
 }  // namespace
 
@@ -86,8 +97,8 @@ void BindableCheckedListBox::SetCheckedItemsMember(const QString& member) {
 }
 
 void BindableCheckedListBox::Connect() {
-    items_->SetList(ListItems::ListOf(source_, itemsMember_));
-    checked_->SetList(checkedMember_.isEmpty() ? nullptr : ListItems::ListOf(source_, checkedMember_));
+    items_->SetList(ListSourceFollower::ListOf(source_, itemsMember_));
+    checked_->SetList(checkedMember_.isEmpty() ? nullptr : ListSourceFollower::ListOf(source_, checkedMember_));
     items_->Reset();
 }
 
@@ -129,9 +140,9 @@ void BindableCheckedListBox::OnRowChanged(QListWidgetItem* row) {
     QObject* object = row->data(Qt::UserRole).value<QObject*>();
     const bool inList = checked_->IndexOf(object) >= 0;
     if (row->checkState() == Qt::Checked && !inList)
-        ListItems::Append(checked_->List(), object);
+        Write(checked_->List(), object, true);
     else if (row->checkState() != Qt::Checked && inList)
-        ListItems::Remove(checked_->List(), object);
+        Write(checked_->List(), object, false);
 }
 
 }  // namespace karvolin::windows::forms

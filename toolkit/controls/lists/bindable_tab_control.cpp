@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "foundation/framework/trace_log.h"
-#include "toolkit/controls/lists/list_items.h"
 #include "toolkit/controls/lists/list_source_follower.h"
 #include "toolkit/controls/utilities/view_helpers.h"
 
@@ -44,9 +43,7 @@ BindableTabControl::~BindableTabControl() {
 void BindableTabControl::SetDataSource(QObject* source) {
     if (source == source_)
         return;
-    QAbstractItemModel* list = ListItems::ListOf(source, {});
-    if (source && !list)
-        list = ListItems::ListOf(source, QStringLiteral("List"));
+    QAbstractItemModel* list = ListSourceFollower::ListOf(source);
     if (source && !list)
         throw std::invalid_argument("The tab control needs a list to show");
     // The old list and its pages go before the new list is followed.

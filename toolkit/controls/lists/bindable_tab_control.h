@@ -33,7 +33,7 @@ public:
     ~BindableTabControl() override;
 
     QObject* DataSource() const { return source_; }
-    // A list source, an object holding one (a binding source), or none;
+    // A list source, a binding source over a list, or none;
     // anything else fails with std::invalid_argument and nothing changes.
     void SetDataSource(QObject* source);
 

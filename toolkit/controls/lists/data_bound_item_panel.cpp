@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "foundation/framework/trace_log.h"
-#include "toolkit/controls/lists/list_items.h"
 #include "toolkit/controls/lists/list_source_follower.h"
 
 namespace karvolin::windows::forms {
@@ -41,7 +40,7 @@ void DataBoundItemPanel::SetDataMember(const QString& member) {
 }
 
 void DataBoundItemPanel::Connect(QObject* source, const QString& member) {
-    QAbstractItemModel* list = ListItems::ListOf(source, member);
+    QAbstractItemModel* list = ListSourceFollower::ListOf(source, member);
     if (source && !list)
         throw std::invalid_argument("The item panel needs a list to show");
     source_ = source;

@@ -7,6 +7,8 @@
 
 #include "toolkit/controls/dragdrop/data_object.h"
 #include "toolkit/controls/dragdrop/drag_helpers.h"
+#include "foundation/viewmodel/list_binding.h"
+#include "toolkit/controls/lists/list_source_follower.h"
 #include "toolkit/controls/lists/selection_views.h"
 
 namespace karvolin::windows::forms {
@@ -36,12 +38,11 @@ void KDataGridModel::Detach() {
     source_ = nullptr;
 }
 
-void KDataGridModel::SetSource(QAbstractItemModel* source, int itemRole) {
+void KDataGridModel::SetSource(QAbstractItemModel* source) {
     beginResetModel();
     Detach();
     cells_.clear();
     source_ = source;
-    itemRole_ = itemRole;
     if (source) {
         // The source's list changes become the grid's row changes.
         links_ << connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
@@ -104,7 +105,7 @@ void KDataGridModel::SetVirtualRowCount(int rows) {
 QObject* KDataGridModel::DataBoundItem(int row) const {
     if (!source_ || row < 0 || row >= source_->rowCount())
         return nullptr;
-    return source_->index(row, 0).data(itemRole_).value<QObject*>();
+    return ListItemAt(source_, row);
 }
 
 int KDataGridModel::RowOf(const QObject* item) const {
@@ -418,8 +419,12 @@ void KDataGridView::AddColumn(const DataGridColumn& column) {
     horizontalHeader()->resizeSection(int(model_->Columns().size()) - 1, column.Width);
 }
 
-void KDataGridView::SetDataSource(QAbstractItemModel* source, int itemRole) {
-    model_->SetSource(source, itemRole);
+bool KDataGridView::SetDataSource(QObject* source, const QString& member) {
+    QAbstractItemModel* list = ListSourceFollower::ListOf(source, member);
+    if (source && !list)
+        return false;
+    model_->SetSource(list);
+    return true;
 }
 
 bool KDataGridView::PaintsFocused() const {

@@ -46,9 +46,9 @@ public:
     void AddColumn(const DataGridColumn& column);
     const QList<DataGridColumn>& Columns() const { return columns_; }
 
-    // A list source: one grid row per source row, the item object in
-    // itemRole. None goes back to the virtual row count.
-    void SetSource(QAbstractItemModel* source, int itemRole = Qt::UserRole);
+    // A list source: one grid row per item. None goes back to the virtual
+    // row count.
+    void SetSource(QAbstractItemModel* source);
     QAbstractItemModel* Source() const { return source_; }
     // The number of rows without a source.
     void SetVirtualRowCount(int rows);
@@ -72,7 +72,6 @@ private:
 
     QList<DataGridColumn> columns_;
     QPointer<QAbstractItemModel> source_;
-    int itemRole_ = Qt::UserRole;
     int virtualRows_ = 0;
     QHash<QPair<int, int>, QVariant> cells_;
     QList<QMetaObject::Connection> links_;
@@ -142,7 +141,9 @@ public:
     KDataGridModel* GridModel() const { return model_; }
     KDataGridHeader* Header() const;
     void AddColumn(const DataGridColumn& column);
-    void SetDataSource(QAbstractItemModel* source, int itemRole = Qt::UserRole);
+    // A list source, a binding source over a list, an object whose member
+    // holds one, or none; false and nothing changes for anything else.
+    bool SetDataSource(QObject* source, const QString& member = {});
     QObject* DataBoundItem(int row) const { return model_->DataBoundItem(row); }
 
     bool AllowRowDrag() const { return allowRowDrag_; }

@@ -1,6 +1,7 @@
 #include "toolkit/controls/lists/list_source_follower.h"
 
-#include "toolkit/controls/lists/list_items.h"
+#include "foundation/viewmodel/binding.h"
+#include "foundation/viewmodel/list_binding.h"
 
 namespace karvolin::windows::forms {
 
@@ -64,7 +65,13 @@ int ListSourceFollower::Count() const {
 }
 
 QObject* ListSourceFollower::ItemAt(int row) const {
-    return ListItems::ItemAt(list_.data(), row);
+    return ListItemAt(list_.data(), row);
+}
+
+QAbstractItemModel* ListSourceFollower::ListOf(QObject* source, const QString& member) {
+    if (auto* bs = qobject_cast<BindingSource*>(source); bs && member.isEmpty())
+        return bs->List();
+    return ListOfMember(source, member);
 }
 
 int ListSourceFollower::IndexOf(const QObject* item) const {

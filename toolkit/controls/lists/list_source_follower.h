@@ -1,5 +1,5 @@
-// Follows the rows of one list source (a QAbstractItemModel, the item object
-// of a row in an item role) and reports them as list changes to callbacks:
+// Follows the rows of one list source (see list_binding.h) and reports them
+// as list changes to callbacks:
 // rows added, about to go, moved, changed, and a reset. Setting another
 // list, or none, first lets go of the old one.
 #pragma once
@@ -33,6 +33,10 @@ public:
     // The item object of a row; none outside the list.
     QObject* ItemAt(int row) const;
     int IndexOf(const QObject* item) const;
+
+    // The list a data source offers: a binding source's list, a list
+    // source itself, or the list its member holds; none otherwise.
+    static QAbstractItemModel* ListOf(QObject* source, const QString& member = {});
 
 private:
     void Detach();

@@ -30,7 +30,7 @@ const ListChange kChanges[] = {
     {"delete", [](PeopleList& p) { p.RemoveAt(0); }},
     {"move down", [](PeopleList& p) { p.Move(0, 2); }},
     {"move up", [](PeopleList& p) { p.Move(2, 0); }},
-    {"change", [](PeopleList& p) { p.At(1)->SetName("Bea"); p.Changed(1); }},
+    {"change", [](PeopleList& p) { p.At(1)->SetName("Bea"); }},
     {"reset", [](PeopleList& p) { p.Reset({"X", "Y"}); }},
 };
 

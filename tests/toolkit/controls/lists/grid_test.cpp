@@ -242,7 +242,7 @@ TEST(KDataGridViewBinding, RowsFollowTheListSource) {
         {"add", [](PeopleList& p) { p.Insert(1, "Ed", 3); }},
         {"delete", [](PeopleList& p) { p.RemoveAt(2); }},
         {"move", [](PeopleList& p) { p.Move(0, 3); }},
-        {"change", [](PeopleList& p) { p.At(1)->SetName("Bea"); p.Changed(1); }},
+        {"change", [](PeopleList& p) { p.At(1)->SetName("Bea"); }},
         {"reset", [](PeopleList& p) { p.Reset({"X", "Y"}); }},
     };
     for (const Case& c : cases) {
@@ -254,6 +254,20 @@ TEST(KDataGridViewBinding, RowsFollowTheListSource) {
         for (int r = 0; r < w.people.rowCount(); ++r)
             EXPECT_EQ(w.grid->DataBoundItem(r), w.people.At(r));
     }
+}
+
+TEST(KDataGridViewBinding, ABindingSourceOverAListFeedsTheRowsAndABadSourceIsRefused) {
+    GridWindow w;
+    karvolin::windows::BindingSource source;
+    source.SetDataSource(&w.people);
+    ASSERT_TRUE(source.IsList());
+    w.grid->SetDataSource(nullptr);
+    EXPECT_EQ(w.grid->model()->rowCount(), 0);
+    ASSERT_TRUE(w.grid->SetDataSource(&source));
+    EXPECT_EQ(GridNames(*w.grid), SourceNames(w.people));
+    QObject plain;
+    EXPECT_FALSE(w.grid->SetDataSource(&plain));
+    EXPECT_EQ(w.grid->model()->rowCount(), 4);
 }
 
 TEST(KDataGridViewBinding, EditsAreWrittenThroughTheColumnsMember) {

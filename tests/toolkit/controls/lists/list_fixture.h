@@ -1,12 +1,13 @@
 // Small item objects and a list of them for the list and grid tests.
 #pragma once
 
-#include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QObject>
 #include <QWidget>
+
+#include "foundation/viewmodel/list_binding.h"
 
 namespace pellumo::testing {
 
@@ -39,83 +40,27 @@ private:
     int age_;
 };
 
-// A list source until the shared object list is in place: one row per
-// item, the item in Qt::UserRole.
-class PeopleList : public QAbstractListModel {
+// An object list of people it makes (and owns, as their parent).
+class PeopleList : public karvolin::windows::ObjectListModel {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(items_.size()); }
-    QVariant data(const QModelIndex& i, int role) const override {
-        if (!i.isValid())
-            return {};
-        if (role == Qt::UserRole)
-            return QVariant::fromValue<QObject*>(items_[i.row()]);
-        return {};
-    }
-    Person* At(int row) const { return qobject_cast<Person*>(items_[row]); }
-    QObject* Object(int row) const { return items_[row]; }
+    PeopleList() : ObjectListModel(&Person::staticMetaObject) { SetDisplayMember("Name"); }
+    Person* At(int row) const { return qobject_cast<Person*>(ObjectListModel::At(row)); }
+    QObject* Object(int row) const { return ObjectListModel::At(row); }
     QObject* InsertObject(int row, QObject* item) {
-        beginInsertRows({}, row, row);
-        items_.insert(row, item);
-        endInsertRows();
+        ObjectListModel::Insert(row, item);
         return item;
     }
-    // Writable like any list: a row is made empty and then given its item.
-    bool insertRows(int row, int n, const QModelIndex& p = {}) override {
-        if (p.isValid())
-            return false;
-        beginInsertRows({}, row, row + n - 1);
-        for (int i = 0; i < n; ++i)
-            items_.insert(row, nullptr);
-        endInsertRows();
-        return true;
-    }
-    bool removeRows(int row, int n, const QModelIndex& p = {}) override {
-        if (p.isValid())
-            return false;
-        beginRemoveRows({}, row, row + n - 1);
-        items_.remove(row, n);
-        endRemoveRows();
-        return true;
-    }
-    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
-        if (!i.isValid() || role != Qt::UserRole)
-            return false;
-        items_[i.row()] = v.value<QObject*>();
-        emit dataChanged(i, i);
-        return true;
-    }
-    Person* Add(const QString& name, int age) { return Insert(int(items_.size()), name, age); }
+    Person* Add(const QString& name, int age) { return Insert(Count(), name, age); }
     Person* Insert(int row, const QString& name, int age) {
         return static_cast<Person*>(InsertObject(row, new Person(name, age, this)));
     }
-    void RemoveAt(int row) {
-        beginRemoveRows({}, row, row);
-        QObject* gone = items_.takeAt(row);
-        if (gone && gone->parent() == this)
-            gone->deleteLater();
-        endRemoveRows();
-    }
-    void Move(int from, int to) {
-        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-        items_.move(from, to);
-        endMoveRows();
-    }
-    void Changed(int row) { emit dataChanged(index(row), index(row)); }
     void Reset(const QStringList& names) {
-        beginResetModel();
-        for (QObject* p : items_)
-            if (p && p->parent() == this)
-                p->deleteLater();
-        items_.clear();
+        QList<QObject*> made;
         for (const QString& n : names)
-            items_ << new Person(n, 0, this);
-        endResetModel();
+            made << new Person(n, 0, this);
+        ObjectListModel::Reset(made);
     }
-
-private:
-    QList<QObject*> items_;
 };
 
 // An item with a view made on first read, for the tab control.
