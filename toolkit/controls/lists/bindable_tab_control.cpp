@@ -12,7 +12,6 @@ namespace karvolin::windows::forms {
 
 namespace {
 constexpr char kItem[] = "karvolin_tab_item";
-constexpr char kView[] = "karvolin_tab_view";
 constexpr char kViewMade[] = "karvolin_tab_view_made";
 }  // namespace
 
@@ -102,7 +101,7 @@ void BindableTabControl::MakeView(int index) {
         return;
     page->layout()->addWidget(control);
     control->setVisible(true);
-    page->setProperty(kView, QVariant::fromValue<QObject*>(control));
+    views_.insert(page, control);
     if (ItemBinding.Text.isEmpty())
         setTabText(index, control->windowTitle());
 }
@@ -114,7 +113,7 @@ QObject* BindableTabControl::ItemOf(int index) const {
 
 QWidget* BindableTabControl::ViewOf(int index) const {
     QWidget* page = widget(index);
-    return page ? qobject_cast<QWidget*>(page->property(kView).value<QObject*>()) : nullptr;
+    return page ? views_.value(page).data() : nullptr;
 }
 
 void BindableTabControl::RemovePages(int first, int last) {
@@ -125,6 +124,7 @@ void BindableTabControl::RemovePages(int first, int last) {
             view->hide();
             view->setParent(nullptr);
         }
+        views_.remove(page);
         removeTab(index);
         delete page;
     }

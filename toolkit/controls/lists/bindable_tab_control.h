@@ -5,6 +5,7 @@
 // and takes its pages away.
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -65,6 +66,8 @@ private:
     QString TextOf(QObject* item) const;
 
     ListSourceFollower* follower_;
+    // The view each page shows (they belong to their items and may go first).
+    QHash<const QWidget*, QPointer<QWidget>> views_;
     QPointer<QObject> source_;
     QPointer<QObject> provider_;
     bool lazyViews_ = false;
