@@ -8,6 +8,7 @@
 
 #include "tests/toolkit/controls/lists/list_fixture.h"
 #include "toolkit/controls/lists/bindable_checked_list_box.h"
+#include "toolkit/controls/lists/bindable_list_view.h"
 #include "toolkit/controls/lists/bindable_tab_control.h"
 #include "toolkit/controls/lists/data_bound_item_panel.h"
 
@@ -17,6 +18,7 @@ using pellumo::testing::NameLabel;
 using pellumo::testing::PeopleList;
 using pellumo::testing::Person;
 using pellumo::testing::Sheet;
+using karvolin::windows::CurrencyManager;
 
 namespace {
 
@@ -257,6 +259,70 @@ TEST(DataBoundItemPanel, CreateViewItemSuppliesTheControlsAndABadSourceIsRefused
     EXPECT_THROW(panel.SetDataSource(&plain), std::invalid_argument);
     EXPECT_EQ(panel.DataSource(), &basket);
     EXPECT_EQ(panel.Count(), 2);
+}
+
+QList<QObject*> ListViewItems(const KListView& view) {
+    QList<QObject*> items;
+    for (QTreeWidgetItem* i : view.Items())
+        items << KListView::TagOf(i).value<QObject*>();
+    return items;
+}
+
+TEST(ListViewBinder, RowsFollowTheListWithAColumnPerProperty) {
+    for (const ListChange& c : kChanges) {
+        SCOPED_TRACE(c.name);
+        PeopleList people;
+        Fill(people, {"Ada", "Bo", "Cy"});
+        ListViewBinder view;
+        view.SetDataSource(&people);
+        EXPECT_EQ(view.ItemProperties(), (QStringList{"Name", "Age"}));
+        c.change(people);
+        EXPECT_EQ(ListViewItems(view), ListItemsOf(people));
+        QStringList texts;
+        for (QTreeWidgetItem* i : view.Items())
+            texts << i->text(0);
+        EXPECT_EQ(texts, NamesOf(people));
+    }
+}
+
+TEST(ListViewBinder, AnImageMemberGivesTheImageIndexAndNoColumn) {
+    PeopleList people;
+    people.Add("Ada", 2);
+    people.Add("Bo", 1);
+    ListViewBinder view;
+    view.SetImageMember("Age");
+    view.SetDataSource(&people);
+    EXPECT_EQ(view.ItemProperties(), QStringList{"Name"});
+    EXPECT_EQ(view.Items()[0]->data(0, ListViewBinder::ImageIndexRole).toInt(), 2);
+    people.At(0)->SetAge(0);
+    EXPECT_EQ(view.Items()[0]->data(0, ListViewBinder::ImageIndexRole).toInt(), 0);
+}
+
+TEST(BindableListView, SelectionAndTheListPositionFollowEachOther) {
+    PeopleList people;
+    Fill(people, {"Ada", "Bo", "Cy"});
+    QWidget window;
+    auto* view = new BindableListView(&window);
+    view->UpdateViewItem.Add([](BindableListView*, ListViewItemEventArgs& e) {
+        e.ViewItem->setText(0, e.DataItem->property("Name").toString());
+    });
+    view->SetDataSource(&people);
+    CurrencyManager* manager = karvolin::windows::BindingContext::For(&window)->Manager(&people);
+    ASSERT_EQ(view->Manager(), manager);
+    EXPECT_EQ(view->SelectedObject().value<QObject*>(), people.At(0));
+
+    manager->SetPosition(2);
+    EXPECT_EQ(view->SelectedObject().value<QObject*>(), people.At(2));
+    view->setCurrentItem(view->Items()[1]);
+    EXPECT_EQ(manager->Position(), 1);
+    people.Insert(0, "Al", 1);
+    EXPECT_EQ(manager->Current(), people.At(2));
+    EXPECT_EQ(view->SelectedObject().value<QObject*>(), people.At(2));
+
+    QObject plain;
+    EXPECT_THROW(view->SetDataSource(&plain), std::invalid_argument);
+    EXPECT_EQ(view->DataSource(), &people);
+    EXPECT_EQ(view->Items().size(), 4);
 }
 
 }  // namespace
