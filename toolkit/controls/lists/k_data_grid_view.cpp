@@ -15,6 +15,12 @@ namespace karvolin::windows::forms {
 
 // ---- model ----------------------------------------------------------------
 
+QString DataGridColumn::Member() const {
+    if (BindingColumn && !BindingColumn->ColumnBindingInfo().IsEmpty())
+        return BindingColumn->ColumnBindingInfo().DataMember;
+    return DataMember;
+}
+
 KDataGridModel::KDataGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void KDataGridModel::SetColumns(const QList<DataGridColumn>& columns) {
@@ -126,21 +132,26 @@ int KDataGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QMetaProperty KDataGridModel::MemberProperty(int row, int column) const {
-    if (column < 0 || column >= columns_.size() || columns_[column].DataMember.isEmpty())
+    if (column < 0 || column >= columns_.size() || columns_[column].Member().isEmpty())
         return {};
     QObject* item = DataBoundItem(row);
     if (!item)
         return {};
     const QMetaObject* mo = item->metaObject();
-    const int at = mo->indexOfProperty(columns_[column].DataMember.toLatin1().constData());
+    const int at = mo->indexOfProperty(columns_[column].Member().toLatin1().constData());
     return at < 0 ? QMetaProperty() : mo->property(at);
 }
 
 QVariant KDataGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    if (QMetaProperty p = MemberProperty(index.row(), index.column()); p.isValid())
-        return p.read(DataBoundItem(index.row()));
+    if (QMetaProperty p = MemberProperty(index.row(), index.column()); p.isValid()) {
+        const QVariant value = p.read(DataBoundItem(index.row()));
+        const auto& info = columns_[index.column()].BindingColumn;
+        if (info && (!value.isValid() || value.isNull()) && info->ColumnBindingInfo().NullValue.isValid())
+            return info->ColumnBindingInfo().NullValue;
+        return value;
+    }
     if (OnCellValueNeeded)
         return OnCellValueNeeded(index.row(), index.column());
     return cells_.value({index.row(), index.column()});
@@ -167,12 +178,19 @@ QVariant KDataGridModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columns_.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     const DataGridColumn& c = columns_[section];
-    return c.HeaderText.isEmpty() ? c.Name : c.HeaderText;
+    if (!c.HeaderText.isEmpty())
+        return c.HeaderText;
+    if (auto* info = dynamic_cast<const BindingInfoColumn*>(c.BindingColumn.get()); info && !info->Header().isEmpty())
+        return info->Header();
+    return c.Name;
 }
 
 Qt::ItemFlags KDataGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (!index.isValid() || columns_[index.column()].ReadOnly)
+        return f;
+    if (auto* info = dynamic_cast<const BindingInfoColumn*>(columns_[index.column()].BindingColumn.get());
+        info && info->ReadOnly(DataBoundItem(index.row()) ? DataBoundItem(index.row())->metaObject() : nullptr))
         return f;
     if (QMetaProperty p = MemberProperty(index.row(), index.column()); p.isValid() && !p.isWritable())
         return f;

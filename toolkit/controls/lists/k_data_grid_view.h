@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "foundation/viewmodel/binding.h"
+#include "toolkit/controls/binding/binding_helpers.h"
 #include "toolkit/skinning/painters.h"
 
 namespace karvolin::windows::forms {
@@ -22,9 +23,10 @@ namespace karvolin::windows::forms {
 class DataObject;
 
 // One column: its header text, width, and either a member of the row's
-// bound item (read and written through the item's property) or nothing
-// (the grid's cell handlers or its own store). A delegate, when given,
-// draws and edits the cell's content; the grid still fills the row.
+// bound item (read and written through the item's property; a binding-info
+// column's member wins) or nothing (the grid's cell handlers or its own
+// store). A delegate, when given, draws and edits the cell's content; the
+// grid still fills the row.
 struct DataGridColumn {
     QString Name;
     QString HeaderText;
@@ -32,6 +34,9 @@ struct DataGridColumn {
     int Width = 100;
     bool ReadOnly = false;
     QPointer<QAbstractItemDelegate> Delegate;
+    std::shared_ptr<IBindingInfoColumn> BindingColumn;
+
+    QString Member() const;
 };
 
 class KDataGridModel : public QAbstractTableModel {

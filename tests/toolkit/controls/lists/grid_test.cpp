@@ -277,6 +277,21 @@ TEST(KDataGridViewBinding, EditsAreWrittenThroughTheColumnsMember) {
     EXPECT_EQ(w.people.At(2)->Age(), 53);
 }
 
+TEST(KDataGridViewBinding, ABindingInfoColumnNamesTheMemberAndItsHeader) {
+    GridWindow w;
+    auto column = std::make_shared<BindableTextBoxColumn>("Years");
+    column->ColumnBindingInfo().DataMember = "Age";
+    column->SetReadOnlyFlag(true);
+    DataGridColumn c;
+    c.BindingColumn = column;
+    w.grid->AddColumn(c);
+    const QModelIndex cell = w.grid->model()->index(0, 2);
+    EXPECT_EQ(cell.data().toInt(), 36);
+    EXPECT_EQ(w.grid->model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Years");
+    EXPECT_FALSE(cell.flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(w.grid->model()->index(0, 1).flags() & Qt::ItemIsEditable);
+}
+
 TEST(KDataGridViewBinding, WithoutASourceCellsAreAskedForAndPushed) {
     KDataGridView grid;
     grid.AddColumn({"A", "A", {}, 60});
