@@ -2,12 +2,16 @@
 
 #include "foundation/framework/observable_object.h"
 #include "foundation/framework/trace_log.h"
+#include "foundation/viewmodel/list_binding.h"
 #include "foundation/viewmodel/signal_relay.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QTime>
+
+#include <exception>
 
 namespace karvolin::windows {
 
@@ -17,19 +21,102 @@ using framework::ObservableObject;
 
 BindingSource::BindingSource(QObject* parent) : QObject(parent) {}
 
-void BindingSource::SetDataSource(QObject* object) {
-    if (object_ == object)
-        return;
+bool BindingSource::Accept(QObject* object, const QString& member) {
+    QAbstractItemModel* list = object ? ListOfMember(object, member) : nullptr;
+    if (object && !list) {
+        auto* model = qobject_cast<QAbstractItemModel*>(object);
+        if (!member.isEmpty() || model) {
+            framework::TraceLog::Write(QStringLiteral("binding source: {0}{1} is no list source"),
+                                       {QString::fromLatin1(object->metaObject()->className()),
+                                        member.isEmpty() ? QString() : QStringLiteral(".") + member});
+            return false;
+        }
+    }
+    disconnect(memberWatch_);
     object_ = object;
+    member_ = member;
+    if (list && !currency_) {
+        currency_ = new CurrencyManager(this);
+        connect(currency_, &CurrencyManager::CurrentChanged, this, [this] {
+            if (!IsInitializing())
+                emit CurrentItemChanged();
+        });
+        connect(currency_, &CurrencyManager::PositionChanged, this, &BindingSource::PositionChanged);
+    }
+    if (currency_) {
+        const QSignalBlocker quiet(currency_);  // Announce() tells the change once
+        currency_->SetList(list);
+    }
+    FollowMember();
+    return true;
+}
+
+void BindingSource::FollowMember() {
+    auto* observable = qobject_cast<ObservableObject*>(object_.data());
+    if (!observable || member_.isEmpty())
+        return;
+    memberWatch_ = connect(observable, &ObservableObject::PropertyChanged, this, [this](const QString& name) {
+        if (!name.isEmpty() && name != member_)
+            return;
+        QAbstractItemModel* list = ListOfMember(object_.data(), member_);
+        if (currency_ && list != currency_->List()) {
+            currency_->SetList(list);
+            emit DataSourceChanged();
+        }
+    });
+}
+
+void BindingSource::Announce() {
     if (IsInitializing()) {
         pendingChange_ = true;
         return;
     }
     emit DataSourceChanged();
     emit CurrentItemChanged();
+    if (IsList())
+        emit PositionChanged();
+}
+
+void BindingSource::SetDataSource(QObject* object) {
+    if (object_ == object && member_.isEmpty())
+        return;
+    if (Accept(object, {}))
+        Announce();
+}
+
+bool BindingSource::SetDataSource(QObject* object, const QString& dataMember) {
+    if (object_ == object && member_ == dataMember)
+        return true;
+    if (!Accept(object, dataMember))
+        return false;
+    Announce();
+    return true;
+}
+
+QObject* BindingSource::Current() const {
+    if (IsList())
+        return currency_->Current();
+    return object_.data();
+}
+
+bool BindingSource::IsList() const { return currency_ && currency_->List(); }
+QAbstractItemModel* BindingSource::List() const { return currency_ ? currency_->List() : nullptr; }
+int BindingSource::Count() const { return IsList() ? currency_->Count() : 0; }
+int BindingSource::Position() const { return IsList() ? currency_->Position() : -1; }
+
+void BindingSource::SetPosition(int position) {
+    if (IsList())
+        currency_->SetPosition(position);
 }
 
 const QMetaObject* BindingSource::DataSourceType() const {
+    if (IsList()) {
+        if (auto* objects = qobject_cast<ObjectListModel*>(currency_->List()); objects && objects->ItemType())
+            return objects->ItemType();
+        if (QObject* current = currency_->Current())
+            return current->metaObject();
+        return type_;
+    }
     if (object_)
         return object_->metaObject();
     return type_;
@@ -39,21 +126,15 @@ void BindingSource::SetDataSourceType(const QMetaObject* type) {
     const bool hadObject = object_ != nullptr;
     type_ = type;
     if (hadObject) {
-        object_ = nullptr;
-        if (IsInitializing()) {
-            pendingChange_ = true;
-            return;
-        }
-        emit DataSourceChanged();
-        emit CurrentItemChanged();
+        Accept(nullptr, {});
+        Announce();
     }
 }
 
 void BindingSource::EndInit() {
     if (initializing_ > 0 && --initializing_ == 0 && pendingChange_) {
         pendingChange_ = false;
-        emit DataSourceChanged();
-        emit CurrentItemChanged();
+        Announce();
     }
 }
 
@@ -161,7 +242,8 @@ void Binding::Attach(QObject* control) {
     HookControl();
     HookData();
     if (auto* bs = qobject_cast<BindingSource*>(dataSource_.data())) {
-        sourceConnection_ = connect(bs, &BindingSource::DataSourceChanged, this, [this] {
+        // Every change of the source, or of its current item, comes here.
+        sourceConnection_ = connect(bs, &BindingSource::CurrentItemChanged, this, [this] {
             UnhookData();
             HookData();
             ReadValue();
@@ -332,8 +414,23 @@ bool Binding::SetDataValue(const QVariant& value) {
     if (sameValue(o->property(leaf.constData()), typed))
         return false;
     writing_ = true;
-    const bool written = o->setProperty(leaf.constData(), typed);
+    bool written = false;
+    QString thrown;
+    // A setter that throws must not unwind through the signal that brought
+    // the edit (and so through the event loop): the write fails instead.
+    try {
+        written = o->setProperty(leaf.constData(), typed);
+    } catch (const std::exception& e) {
+        thrown = QString::fromUtf8(e.what());
+    } catch (...) {
+        thrown = QStringLiteral("unknown error");
+    }
     writing_ = false;
+    if (!thrown.isNull()) {
+        framework::TraceLog::Write(QStringLiteral("binding {0}: the setter failed: {1}"), {dataMember_, thrown});
+        emit WriteFailed(QStringLiteral("%1: %2").arg(QString::fromUtf8(leaf), thrown));
+        return false;
+    }
     if (!written && p.isValid())
         emit WriteFailed(QStringLiteral("%1 refused the value").arg(QString::fromUtf8(leaf)));
     return written;
@@ -357,7 +454,14 @@ bool Binding::ReadValue() {
     if (sameValue(c->property(name.constData()), v))
         return true;  // nothing to do, and the control keeps its caret
     reading_ = true;
-    c->setProperty(name.constData(), v);
+    try {
+        c->setProperty(name.constData(), v);
+    } catch (const std::exception& e) {
+        reading_ = false;
+        framework::TraceLog::Write(QStringLiteral("binding {0}: the control refused the value: {1}"),
+                                   {dataMember_, QString::fromUtf8(e.what())});
+        return false;
+    }
     reading_ = false;
     return true;
 }

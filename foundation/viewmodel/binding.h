@@ -24,6 +24,7 @@
 // events, and end with a conversion to the target property's type.
 #include "foundation/framework/event.h"
 
+#include <QAbstractItemModel>
 #include <QList>
 #include <QMetaProperty>
 #include <QObject>
@@ -37,20 +38,39 @@ namespace karvolin::windows {
 enum class DataSourceUpdateMode { OnValidation = 0, OnPropertyChanged = 1, Never = 2 };
 enum class ControlUpdateMode { OnPropertyChanged = 0, Never = 1 };
 
+class CurrencyManager;
+
 // Stands between bindings and the object they show: its data source is an
-// object, or only a type while no object exists.
+// object, or only a type while no object exists. Over a list (a list source,
+// or the member of an object that holds one) it is also the list's currency
+// manager, and Current() is the item at its position.
 class BindingSource : public QObject {
     Q_OBJECT
 public:
     explicit BindingSource(QObject* parent = nullptr);
 
     QObject* DataSource() const { return object_.data(); }
+    // A model that is not a list source is refused (nothing changes).
     void SetDataSource(QObject* object);
-    // The item type: the data source's class, or the type set while none.
+    // An object and the member that holds its list; false, and nothing
+    // changes, when that is no list source.
+    bool SetDataSource(QObject* object, const QString& dataMember);
+    QString DataMember() const { return member_; }
+    // The item type: the list's item type or its current item's class, the
+    // data source's class, or the type set while none.
     const QMetaObject* DataSourceType() const;
     void SetDataSourceType(const QMetaObject* type);
     bool HasDataSource() const { return object_ || type_; }
-    QObject* Current() const { return object_.data(); }
+    // The object the bindings read: the current item over a list.
+    QObject* Current() const;
+
+    // List side: none, 0 and -1 without a list.
+    bool IsList() const;
+    QAbstractItemModel* List() const;
+    int Count() const;
+    int Position() const;
+    void SetPosition(int position);
+    CurrencyManager* Currency() const { return currency_; }
 
     void BeginInit() { ++initializing_; }
     void EndInit();
@@ -63,10 +83,18 @@ signals:
     void DataSourceChanged();
     void CurrentItemChanged();
     void BindingsReset();
+    void PositionChanged();
 
 private:
+    bool Accept(QObject* object, const QString& member);
+    void Announce();
+    void FollowMember();
+
     QPointer<QObject> object_;
+    QString member_;
     const QMetaObject* type_ = nullptr;
+    CurrencyManager* currency_ = nullptr;
+    QMetaObject::Connection memberWatch_;
     int initializing_ = 0;
     bool pendingChange_ = false;
 };
