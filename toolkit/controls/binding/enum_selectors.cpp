@@ -30,6 +30,7 @@ bool sameEnumValue(const QVariant& a, const QVariant& b) {
 // ---------------------------------------------------------------- EnumRadioSelector
 
 EnumRadioSelector::EnumRadioSelector(QWidget* parent) : QWidget(parent), placeholder_(new QLabel(this)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     placeholder_->setText(tr("(no value type)"));
     placeholder_->adjustSize();
     placeholder_->move(contentsMargins().left(), contentsMargins().top());
@@ -116,6 +117,7 @@ void EnumRadioSelector::LayOut() {
             pos += b->height() + bm.top() + bm.bottom();
         }
     }
+    setMinimumSize(sizeHint());
     updateGeometry();
 }
 
@@ -336,6 +338,7 @@ void EnumComboBox::showEvent(QShowEvent* e) {
 
 NullableDateTimePicker::NullableDateTimePicker(QWidget* parent)
     : QWidget(parent), check_(new QCheckBox(this)), edit_(new QDateTimeEdit(this)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
