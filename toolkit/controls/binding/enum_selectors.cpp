@@ -379,3 +379,71 @@ void NullableDateTimePicker::SetNullableValue(const QVariant& value) {
 }
 
 }  // namespace karvolin::windows::forms
+
+namespace karvolin::windows::forms {
+
+SelectableCheckedListBox::SelectableCheckedListBox(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemSelectionChanged, this, &SelectableCheckedListBox::Raise);
+}
+
+void SelectableCheckedListBox::SetItems(const QVariantList& values) {
+    clear();
+    for (const QVariant& v : values) {
+        auto* it = new QListWidgetItem(framework::ItemFormatter::Format(v), this);
+        it->setData(Qt::UserRole, v);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+    }
+    Raise();
+}
+
+QVariant SelectableCheckedListBox::SelectedItem() const {
+    QListWidgetItem* it = currentItem();
+    if (it && it->isSelected())
+        return it->data(Qt::UserRole);
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QVariant() : selected.first()->data(Qt::UserRole);
+}
+
+void SelectableCheckedListBox::SetSelectedItem(const QVariant& value) {
+    const QVariant v = BindingUtility::Normalize(value);
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->data(Qt::UserRole) == v) {
+            setCurrentItem(item(i), QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+    clearSelection();
+}
+
+QVariantList SelectableCheckedListBox::SelectedObjectsView() const {
+    QVariantList out;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->isSelected())
+            out << item(i)->data(Qt::UserRole);
+    return out;
+}
+
+void SelectableCheckedListBox::SetSelectedObjectsView(const QVariantList& values) {
+    if (values.isEmpty() || values == SelectedObjectsView())
+        return;
+    throw std::logic_error("the selected items cannot be replaced by another list");
+}
+
+QVariant SelectableCheckedListBox::SelectedSingleObject() const {
+    const QVariantList selected = SelectedObjectsView();
+    return selected.size() == 1 ? selected.first() : QVariant();
+}
+
+void SelectableCheckedListBox::SelectAll() {
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSelected(true);
+}
+
+void SelectableCheckedListBox::Raise() {
+    emit SelectedItemChanged();
+    emit SelectedObjectChanged();
+    emit SelectedSingleObjectChanged();
+    emit SelectedObjectsViewChanged();
+}
+
+}  // namespace karvolin::windows::forms

@@ -344,3 +344,26 @@ TEST(ErrorProvider, MarkComesAndGoesWithTheDataObjectsErrors) {
     EXPECT_EQ(errors.GetError(name), "A name is required");
     EXPECT_EQ(errors.GetError(size), "");
 }
+
+TEST(EnumSelectors, SelectableCheckedListSelectionIsBindableApartFromItsChecks) {
+    Sample vm;
+    SelectableCheckedListBox box;
+    box.setSelectionMode(QAbstractItemView::MultiSelection);
+    box.SetItems({"red", "green", "blue"});
+    DataBindings::Add(&box, "SelectedItem", &vm, "Name", false, DataSourceUpdateMode::OnPropertyChanged);
+    QStringList order;
+    QObject::connect(&box, &SelectableCheckedListBox::SelectedItemChanged, [&] { order << "item"; });
+    QObject::connect(&box, &SelectableCheckedListBox::SelectedObjectChanged, [&] { order << "object"; });
+    QObject::connect(&box, &SelectableCheckedListBox::SelectedSingleObjectChanged, [&] { order << "single"; });
+    QObject::connect(&box, &SelectableCheckedListBox::SelectedObjectsViewChanged, [&] { order << "view"; });
+    vm.SetName("green");
+    EXPECT_EQ(box.SelectedItem(), QVariant("green"));
+    EXPECT_EQ(order, (QStringList{"item", "object", "single", "view"}));
+    box.item(2)->setCheckState(Qt::Checked);
+    EXPECT_EQ(vm.Name(), "green") << "a check mark is no selection";
+    box.setCurrentItem(box.item(0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(vm.Name(), "red");
+    box.SelectAll();
+    EXPECT_FALSE(box.SelectedSingleObject().isValid());
+    EXPECT_THROW(box.SetSelectedObjectsView({"red"}), std::logic_error);
+}
