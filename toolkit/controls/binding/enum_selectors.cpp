@@ -30,6 +30,7 @@ bool sameEnumValue(const QVariant& a, const QVariant& b) {
 // ---------------------------------------------------------------- EnumRadioSelector
 
 EnumRadioSelector::EnumRadioSelector(QWidget* parent) : QWidget(parent), placeholder_(new QLabel(this)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     placeholder_->setText(tr("(no value type)"));
     placeholder_->adjustSize();
     placeholder_->move(contentsMargins().left(), contentsMargins().top());
@@ -116,6 +117,7 @@ void EnumRadioSelector::LayOut() {
             pos += b->height() + bm.top() + bm.bottom();
         }
     }
+    setMinimumSize(sizeHint());
     updateGeometry();
 }
 
@@ -336,6 +338,7 @@ void EnumComboBox::showEvent(QShowEvent* e) {
 
 NullableDateTimePicker::NullableDateTimePicker(QWidget* parent)
     : QWidget(parent), check_(new QCheckBox(this)), edit_(new QDateTimeEdit(this)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -373,6 +376,74 @@ void NullableDateTimePicker::SetNullableValue(const QVariant& value) {
     setting_ = false;
     if (NullableValue() != before)
         emit ValueChanged();
+}
+
+}  // namespace karvolin::windows::forms
+
+namespace karvolin::windows::forms {
+
+SelectableCheckedListBox::SelectableCheckedListBox(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemSelectionChanged, this, &SelectableCheckedListBox::Raise);
+}
+
+void SelectableCheckedListBox::SetItems(const QVariantList& values) {
+    clear();
+    for (const QVariant& v : values) {
+        auto* it = new QListWidgetItem(framework::ItemFormatter::Format(v), this);
+        it->setData(Qt::UserRole, v);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+    }
+    Raise();
+}
+
+QVariant SelectableCheckedListBox::SelectedItem() const {
+    QListWidgetItem* it = currentItem();
+    if (it && it->isSelected())
+        return it->data(Qt::UserRole);
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QVariant() : selected.first()->data(Qt::UserRole);
+}
+
+void SelectableCheckedListBox::SetSelectedItem(const QVariant& value) {
+    const QVariant v = BindingUtility::Normalize(value);
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->data(Qt::UserRole) == v) {
+            setCurrentItem(item(i), QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+    clearSelection();
+}
+
+QVariantList SelectableCheckedListBox::SelectedObjectsView() const {
+    QVariantList out;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->isSelected())
+            out << item(i)->data(Qt::UserRole);
+    return out;
+}
+
+void SelectableCheckedListBox::SetSelectedObjectsView(const QVariantList& values) {
+    if (values.isEmpty() || values == SelectedObjectsView())
+        return;
+    throw std::logic_error("the selected items cannot be replaced by another list");
+}
+
+QVariant SelectableCheckedListBox::SelectedSingleObject() const {
+    const QVariantList selected = SelectedObjectsView();
+    return selected.size() == 1 ? selected.first() : QVariant();
+}
+
+void SelectableCheckedListBox::SelectAll() {
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSelected(true);
+}
+
+void SelectableCheckedListBox::Raise() {
+    emit SelectedItemChanged();
+    emit SelectedObjectChanged();
+    emit SelectedSingleObjectChanged();
+    emit SelectedObjectsViewChanged();
 }
 
 }  // namespace karvolin::windows::forms

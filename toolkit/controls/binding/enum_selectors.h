@@ -172,3 +172,41 @@ private:
 };
 
 }  // namespace karvolin::windows::forms
+
+namespace karvolin::windows::forms {
+
+// A checked list whose selection (not its check marks) is bindable; every
+// selection change raises the four signals in a fixed order.
+class SelectableCheckedListBox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(QVariant SelectedItem READ SelectedItem WRITE SetSelectedItem NOTIFY SelectedItemChanged)
+    Q_PROPERTY(QVariant SelectedObject READ SelectedItem WRITE SetSelectedItem NOTIFY SelectedObjectChanged)
+    Q_PROPERTY(QVariantList SelectedObjectsView READ SelectedObjectsView WRITE SetSelectedObjectsView NOTIFY
+                   SelectedObjectsViewChanged)
+    Q_PROPERTY(QVariant SelectedSingleObject READ SelectedSingleObject WRITE SetSelectedSingleObject NOTIFY
+                   SelectedSingleObjectChanged)
+public:
+    explicit SelectableCheckedListBox(QWidget* parent = nullptr);
+    // A checkable item per value, its text from the item formatter.
+    void SetItems(const QVariantList& values);
+    QVariant SelectedItem() const;
+    void SetSelectedItem(const QVariant& value);
+    QVariantList SelectedObjectsView() const;
+    // Empty is ignored, the list already shown changes nothing, any other
+    // list is not supported (std::logic_error).
+    void SetSelectedObjectsView(const QVariantList& values);
+    QVariant SelectedSingleObject() const;
+    void SetSelectedSingleObject(const QVariant&) {}
+    void SelectAll();
+
+signals:
+    void SelectedItemChanged();
+    void SelectedObjectChanged();
+    void SelectedSingleObjectChanged();
+    void SelectedObjectsViewChanged();
+
+private:
+    void Raise();
+};
+
+}  // namespace karvolin::windows::forms

@@ -15,11 +15,13 @@
 //   viewModelBindingSource->EndInit();
 
 #include <QKeyEvent>
+#include <QPointer>
 
 #include <memory>
 
 #include "foundation/viewmodel/binding.h"
 #include "foundation/viewmodel/component_command_manager.h"
+#include "toolkit/controls/binding/error_provider.h"
 #include "toolkit/controls/views/control_binding_fixer.h"
 #include "toolkit/controls/views/view_model_form_base.h"
 
@@ -41,8 +43,25 @@ public:
     }
     ~ViewModelForm() override { this->::pellumo::platform::Form::Dispose(); }
 
-    bool ErrorProviderEnabled() const { return errorProviderEnabled_; }
-    void SetErrorProviderEnabled(bool value) { errorProviderEnabled_ = value; }
+    bool ErrorProviderEnabled() const { return errorProvider_ != nullptr; }
+    // On: marks beside the controls bound to the binding source.
+    void SetErrorProviderEnabled(bool value) {
+        if (value == ErrorProviderEnabled())
+            return;
+        if (value) {
+            errorProvider_ = new ErrorProvider(this);
+            errorProvider_->SetContainerControl(this);
+            errorProvider_->SetDataSource(viewModelBindingSource);
+        } else {
+            errorProvider_->SetDataSource(nullptr);
+            errorProvider_->SetContainerControl(nullptr);
+            delete errorProvider_.data();
+        }
+    }
+    forms::ErrorProvider* GetErrorProvider() {
+        SetErrorProviderEnabled(true);
+        return errorProvider_.data();
+    }
 
     virtual karvolin::windows::BindingSource* ViewModelBindingSource() const { return viewModelBindingSource; }
     karvolin::windows::ComponentCommandManager* CommandManager() const { return commandManager; }
@@ -171,7 +190,7 @@ private:
     karvolin::framework::Event<QObject*, karvolin::windows::InputKeyEventArgs&> inputKeyPressed_;
     QMetaObject::Connection propertyChanged_;
     const QMetaObject* typeBeforeObject_ = nullptr;
-    bool errorProviderEnabled_ = false;
+    QPointer<forms::ErrorProvider> errorProvider_;
     bool bindingContextSet_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "toolkit/controls/binding/binding_helpers.h"
 #include "toolkit/controls/binding/binding_scopes.h"
 #include "toolkit/controls/binding/enum_selectors.h"
+#include "toolkit/controls/binding/error_provider.h"
 #include "toolkit/controls/binding/radio_groups.h"
 
 #include <QLineEdit>
@@ -291,4 +292,78 @@ TEST(BindingInfoColumns, ReadOnlyWhenSetOrTheMemberCannotBeWritten) {
     BindableCheckBoxColumn fixed;
     fixed.ColumnBindingInfo().DataMember = "staticMetaObject";
     EXPECT_FALSE(fixed.ReadOnly(&Sample::staticMetaObject)) << "unknown members are not read-only";
+}
+
+TEST(ErrorProvider, MarkComesAndGoesWithTheDataObjectsErrors) {
+    Sample vm;
+    vm.SetName("ok");
+    BindingSource source;
+    source.SetDataSource(&vm);
+    QWidget form;
+    form.resize(300, 100);
+    auto* name = new QLineEdit(&form);
+    name->setGeometry(10, 10, 150, 24);
+    auto* size = new QLineEdit(&form);
+    size->setGeometry(10, 50, 150, 24);
+    DataBindings::Add(name, "text", &source, "Name", true, DataSourceUpdateMode::OnPropertyChanged);
+    DataBindings::Add(size, "text", &source, "Size", true, DataSourceUpdateMode::OnPropertyChanged);
+    ErrorProvider errors;
+    errors.SetContainerControl(&form);
+    errors.SetDataSource(&source);
+    form.show();
+    EXPECT_EQ(errors.MarkOf(name), nullptr);
+
+    typeInto(*name, "  ");  // through the control: the data object now reports an error
+    QWidget* mark = errors.MarkOf(name);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->toolTip(), "A name is required");
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->geometry().left(), name->geometry().right() + 1 + errors.Padding()) << "beside the control";
+    const QImage img = form.grab().toImage();
+    const QColor centre = img.pixelColor(mark->geometry().center() + QPoint(-4, 0));
+    EXPECT_GT(centre.red(), 180);
+    EXPECT_LT(centre.green(), 80) << "the red mark is drawn";
+    EXPECT_EQ(errors.MarkOf(size), nullptr);
+
+    vm.SetSize(-1);
+    EXPECT_EQ(errors.GetError(size), "The size cannot be negative");
+    vm.SetName("fixed");
+    EXPECT_EQ(errors.MarkOf(name), nullptr) << "the mark goes with the error";
+    EXPECT_EQ(errors.GetError(name), "");
+
+    name->move(10, 60);
+    errors.SetError(name, "Set directly");
+    EXPECT_EQ(errors.MarkOf(name)->toolTip(), "Set directly");
+    EXPECT_EQ(errors.MarkOf(name)->geometry().center().y(), name->geometry().center().y());
+    errors.SetError(name, {});
+    EXPECT_EQ(errors.MarkOf(name), nullptr);
+
+    // Another current object: its errors count.
+    Sample other;
+    source.SetDataSource(&other);
+    EXPECT_EQ(errors.GetError(name), "A name is required");
+    EXPECT_EQ(errors.GetError(size), "");
+}
+
+TEST(EnumSelectors, SelectableCheckedListSelectionIsBindableApartFromItsChecks) {
+    Sample vm;
+    SelectableCheckedListBox box;
+    box.setSelectionMode(QAbstractItemView::MultiSelection);
+    box.SetItems({"red", "green", "blue"});
+    DataBindings::Add(&box, "SelectedItem", &vm, "Name", false, DataSourceUpdateMode::OnPropertyChanged);
+    QStringList order;
+    QObject::connect(&box, &SelectableCheckedListBox::SelectedItemChanged, [&] { order << "item"; });
+    QObject::connect(&box, &SelectableCheckedListBox::SelectedObjectChanged, [&] { order << "object"; });
+    QObject::connect(&box, &SelectableCheckedListBox::SelectedSingleObjectChanged, [&] { order << "single"; });
+    QObject::connect(&box, &SelectableCheckedListBox::SelectedObjectsViewChanged, [&] { order << "view"; });
+    vm.SetName("green");
+    EXPECT_EQ(box.SelectedItem(), QVariant("green"));
+    EXPECT_EQ(order, (QStringList{"item", "object", "single", "view"}));
+    box.item(2)->setCheckState(Qt::Checked);
+    EXPECT_EQ(vm.Name(), "green") << "a check mark is no selection";
+    box.setCurrentItem(box.item(0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(vm.Name(), "red");
+    box.SelectAll();
+    EXPECT_FALSE(box.SelectedSingleObject().isValid());
+    EXPECT_THROW(box.SetSelectedObjectsView({"red"}), std::logic_error);
 }

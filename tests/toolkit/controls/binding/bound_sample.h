@@ -42,6 +42,15 @@ public:
     QObject* Choice() const { return choice_; }
     void SetChoice(QObject* v) { SetProperty("Choice", choice_, v); }
 
+    // Error information for marks beside bound controls.
+    Q_INVOKABLE QString ErrorFor(const QString& member) const {
+        if (member == QLatin1String("Name") && name_.trimmed().isEmpty())
+            return QStringLiteral("A name is required");
+        if (member == QLatin1String("Size") && size_ < 0)
+            return QStringLiteral("The size cannot be negative");
+        return {};
+    }
+
     int nameWrites = 0;
     int rightsWrites = 0;
 

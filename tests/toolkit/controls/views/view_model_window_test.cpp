@@ -47,6 +47,9 @@ public:
             save_ = CreateCommand("Save", [this] { ++saves; }, QKeyCombination(Qt::ControlModifier, Qt::Key_S));
         return save_;
     }
+    Q_INVOKABLE QString ErrorFor(const QString& member) const {
+        return member == QLatin1String("Subject") && subject_.isEmpty() ? QStringLiteral("Subject missing") : QString();
+    }
     int saves = 0;
     bool refuseClose = false;
 
@@ -159,6 +162,23 @@ TEST(ViewModelWindowLife, BindingsAndCommandsFollowTheViewModel) {
     QTest::keyClick(window.subject, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(vm->saves, 2);
     window.Close();
+}
+
+TEST(ViewModelWindowLife, ErrorProviderMarksControlsBoundToTheBindingSource) {
+    FakeWindow window;
+    EXPECT_FALSE(window.ErrorProviderEnabled());
+    window.Show();
+    FakeViewModel* vm = window.ViewModel();
+    ASSERT_NE(vm, nullptr);
+    vm->SetSubject("Hello");
+    window.SetErrorProviderEnabled(true);
+    ErrorProvider* errors = window.GetErrorProvider();
+    ASSERT_NE(errors, nullptr);
+    EXPECT_EQ(errors->MarkOf(window.subject), nullptr);
+    window.subject->setText("");
+    EXPECT_EQ(errors->GetError(window.subject), "Subject missing");
+    window.SetErrorProviderEnabled(false);
+    EXPECT_FALSE(window.ErrorProviderEnabled());
 }
 
 TEST(ViewModelWindowLife, AssignedViewModelsAndTraces) {
