@@ -1,6 +1,7 @@
 // Drag and drop: a list taking dropped files, a list taking dropped web
-// links, link and deferred-file drag sources, the visual drag cursors, and a
-// borderless sample window that keeps its place and size between runs.
+// links, link and deferred-file drag sources, a strip whose items light up
+// under a drag, the visual drag cursors, and a borderless sample window that
+// keeps its place and size between runs.
 //
 // Each drop is also written to standard output, and when the page is shown
 // it writes where its targets are on the screen, so that a script driving
@@ -27,10 +28,13 @@
 #include "toolkit/controls/dragdrop/data_object.h"
 #include "toolkit/controls/dragdrop/drag_helpers.h"
 #include "toolkit/controls/dragdrop/drop_targets.h"
+#include "toolkit/controls/dragdrop/tool_strip_drop_targets.h"
 #include "toolkit/controls/dragdrop/visual_cursor.h"
 #include "toolkit/controls/dragdrop/web_link_drag_data.h"
 #include "toolkit/controls/utilities/window_drag_resizer.h"
 #include "toolkit/controls/utilities/window_placement.h"
+#include "toolkit/skinning/toolstrips/tool_strip_items.h"
+#include "toolkit/skinning/toolstrips/tool_strips.h"
 
 namespace karvolin::gallery {
 namespace {
@@ -226,6 +230,24 @@ public:
             },
             links));
         linksLayout->addLayout(sources);
+        // A strip whose items light up under a drag and take the drop.
+        auto* strip = new ToolStrip(links);
+        strip->setObjectName(QStringLiteral("dropStrip"));
+        auto* inbox = new ToolStripButton(QStringLiteral("Inbox"), strip);
+        auto* archive = new ToolStripButton(QStringLiteral("Archive"), strip);
+        strip->addAction(inbox);
+        strip->addAction(archive);
+        strip->addAction(new ToolStripButton(QStringLiteral("No target"), strip));
+        auto* stripTargets = new ToolStripDropTargetManager(strip, this);
+        const auto takeDrop = [this](ToolStripDropTarget* target, const QString& name) {
+            connect(target, &ToolStripDropTarget::DragDrop, this, [this, name](QDropEvent*) {
+                status_->setText(QStringLiteral("Dropped on %1.").arg(name));
+                Say(QStringLiteral("strip drop: %1").arg(name));
+            });
+        };
+        takeDrop(stripTargets->AddTarget(inbox, QStringLiteral("Drop into Inbox"), QColor(255, 214, 110)), inbox->text());
+        takeDrop(stripTargets->AddTarget(archive, std::nullopt, QColor(160, 220, 160)), archive->text());
+        linksLayout->addWidget(strip);
         auto* linkTarget = new LinkDropTarget(this);
         linkTarget->SetTarget(linkList_);
         linkTarget->Dropped = [this](const WebLinkDragData& link) {
