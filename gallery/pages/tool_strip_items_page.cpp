@@ -2,6 +2,7 @@
 // buttons; the second pair merged and reverted again), items bound to a
 // sample view model, and the popup items with the table-size picker.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "toolkit/controls/indicators/loading_circle.h"
 #include "toolkit/controls/popups/popup.h"
 #include "toolkit/controls/toolstrips/bindable_items.h"
+#include "toolkit/controls/toolstrips/data_items.h"
 #include "toolkit/controls/toolstrips/popup_items.h"
 #include "toolkit/controls/toolstrips/tool_strip_merging.h"
 
@@ -196,6 +198,13 @@ private:
         auto* check = new ToolStripCheckBox(QStringLiteral("Preview"), strip);
         check->CheckBox()->setChecked(true);
         strip->addAction(check);
+        auto* font = new FontToolStripComboBox(strip);
+        strip->addAction(font);
+        font->SetSelectedItem(this->font().family());
+        auto* size = new FontSizeToolStripComboBox(strip);
+        size->ComboBox()->setMinimumContentsLength(3);
+        strip->addAction(size);
+        size->SetSelectedItem(10);
         auto* popupButton = new ToolStripButton(QStringLiteral("Show note"), strip);
         strip->addAction(popupButton);
         auto* busy = new LoadingCircleToolStripHost(strip);

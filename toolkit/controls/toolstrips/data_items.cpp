@@ -2,6 +2,11 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <cmath>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -150,6 +155,121 @@ void EnumToolStripComboBox::FillValues() {
     for (const QVariant& v : EnumValues(enum_))
         box->addItem(EnumText(enum_, v), v);
     SetSelectedItem(keep);
+}
+
+// ---------------------------------------------------------------- font boxes
+
+FontToolStripComboBox::FontToolStripComboBox(QObject* parent) : BindableToolStripComboBox(parent) {
+    ComboBox()->installEventFilter(this);
+}
+
+void FontToolStripComboBox::EnsureFilled() {
+    if (filled_)
+        return;
+    filled_ = true;
+    QComboBox* box = ComboBox();
+    const QSignalBlocker quiet(box);
+    box->addItems(QFontDatabase::families());
+    box->setCurrentIndex(-1);
+}
+
+void FontToolStripComboBox::SetSelectedItem(const QVariant& family) {
+    EnsureFilled();
+    const int index = ComboBox()->findText(family.toString(), Qt::MatchFixedString);
+    if (index >= 0)
+        ComboBox()->setCurrentIndex(index);
+}
+
+bool FontToolStripComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ComboBox() && (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonPress))
+        EnsureFilled();
+    return BindableToolStripComboBox::eventFilter(watched, event);
+}
+
+FontSizeToolStripComboBox::FontSizeToolStripComboBox(QObject* parent) : BindableToolStripComboBox(parent) {
+    QComboBox* box = ComboBox();
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->installEventFilter(this);
+    // A picked entry and a typed size both go through the same check.
+    disconnect(box, &QComboBox::currentIndexChanged, this, nullptr);
+    connect(box, &QComboBox::activated, this, [this, box](int index) {
+        if (index >= 0)
+            SetSelectedItem(box->itemData(index));
+    });
+    connect(box->lineEdit(), &QLineEdit::editingFinished, this, &FontSizeToolStripComboBox::CommitText);
+}
+
+void FontSizeToolStripComboBox::EnsureFilled() {
+    if (filled_)
+        return;
+    filled_ = true;
+    QComboBox* box = ComboBox();
+    const QSignalBlocker quiet(box);
+    const QString shown = box->currentText();
+    for (int size : QFontDatabase::standardSizes())
+        box->addItem(QString::number(size), size);
+    box->setCurrentIndex(-1);
+    box->setEditText(shown);
+}
+
+namespace {
+QVariant CheckedSize(double size) {
+    if (!(size >= 1 && size <= 1638))
+        return {};
+    // Half points are the finest step a size keeps.
+    const double rounded = std::round(size * 2) / 2;
+    if (rounded == std::floor(rounded))
+        return int(rounded);
+    return rounded;
+}
+}  // namespace
+
+QVariant FontSizeToolStripComboBox::ParseSize(const QString& text) {
+    bool ok = false;
+    double size = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        size = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok ? CheckedSize(size) : QVariant();
+}
+
+void FontSizeToolStripComboBox::SetSelectedItem(const QVariant& size) {
+    EnsureFilled();
+    bool ok = false;
+    const double value = size.toDouble(&ok);
+    const QVariant parsed = ok ? CheckedSize(value) : QVariant();
+    QComboBox* box = ComboBox();
+    if (size.isValid() && !parsed.isValid()) {
+        CommitText();
+        return;
+    }
+    const QString text = parsed.isValid() ? QLocale().toString(parsed.toDouble()) : QString();
+    {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(box->findText(text));
+        box->setEditText(text);
+    }
+    if (parsed == size_)
+        return;
+    size_ = parsed;
+    emit SelectedItemChanged();
+}
+
+void FontSizeToolStripComboBox::CommitText() {
+    QComboBox* box = ComboBox();
+    const QVariant typed = ParseSize(box->currentText());
+    if (typed.isValid() && typed != size_) {
+        SetSelectedItem(typed);
+        return;
+    }
+    const QSignalBlocker quiet(box);
+    box->setEditText(size_.isValid() ? QLocale().toString(size_.toDouble()) : QString());
+}
+
+bool FontSizeToolStripComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ComboBox() && (event->type() == QEvent::Show || event->type() == QEvent::MouseButtonPress))
+        EnsureFilled();
+    return BindableToolStripComboBox::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- context menus

@@ -91,6 +91,49 @@ private:
     bool initializing_ = false;
 };
 
+// The installed font families; selectedItem is the family name. The list is
+// filled once, when the box is first shown or given a value.
+class FontToolStripComboBox : public BindableToolStripComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QVariant selectedItem READ SelectedItem WRITE SetSelectedItem NOTIFY SelectedItemChanged)
+public:
+    explicit FontToolStripComboBox(QObject* parent = nullptr);
+    bool Filled() const { return filled_; }
+    void EnsureFilled();
+    // An unknown family keeps the current one.
+    void SetSelectedItem(const QVariant& family);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool filled_ = false;
+};
+
+// Font sizes in points: the standard sizes to pick, or a size typed in.
+// selectedItem is the size; text that is no size from 1 to 1638 is refused
+// and the last size shown again.
+class FontSizeToolStripComboBox : public BindableToolStripComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QVariant selectedItem READ SelectedItem WRITE SetSelectedItem NOTIFY SelectedItemChanged)
+public:
+    explicit FontSizeToolStripComboBox(QObject* parent = nullptr);
+    bool Filled() const { return filled_; }
+    void EnsureFilled();
+    QVariant SelectedItem() const { return size_; }
+    void SetSelectedItem(const QVariant& size);
+    // The size a text stands for; none when it is no valid size.
+    static QVariant ParseSize(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CommitText();
+    bool filled_ = false;
+    QVariant size_;
+};
+
 // A context menu whose data context is taken from the control it opens on:
 // the provider's answer, else the control's DataMember property, else the
 // control itself.

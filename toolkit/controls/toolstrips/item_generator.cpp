@@ -1,33 +1,23 @@
 #include "toolkit/controls/toolstrips/item_generator.h"
 
+#include <QAbstractItemView>
 #include <QAction>
-#include <QImage>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <exception>
+#include <memory>
 
-#include "foundation/framework/observable_object.h"
 #include "foundation/framework/trace_log.h"
 #include "foundation/viewmodel/command_binders.h"
+#include "foundation/viewmodel/list_binding.h"
 #include "toolkit/skinning/toolstrips/tool_strip_items.h"
 #include "toolkit/skinning/toolstrips/tool_strips.h"
 
 namespace karvolin::windows::forms {
 
-ToolStripItemGenerator::ToolStripItemGenerator(QObject* parent) : QObject(parent) {
+ToolStripItemGenerator::ToolStripItemGenerator(QObject* parent) : ToolStripDataComponent(parent) {
     RegisterItemGeneratorCommandBinder();
-}
-
-void ToolStripItemGenerator::SetDataSource(QObject* source, const QString& dataMember) {
-    disconnect(sourceConnection_);
-    source_ = source;
-    member_ = dataMember;
-    if (auto* observable = qobject_cast<framework::ObservableObject*>(source))
-        sourceConnection_ = connect(observable, &framework::ObservableObject::PropertyChanged, this,
-                                    [this](const QString& name) {
-                                        if (generated_ && (name.isEmpty() || name == member_))
-                                            Generate();
-                                    });
 }
 
 void ToolStripItemGenerator::SetRange(QAction* start, QAction* end) {
@@ -85,39 +75,41 @@ void ToolStripItemGenerator::Clear() {
     }
 }
 
-QList<QObject*> ToolStripItemGenerator::Nodes(QObject* parent) const {
+QList<QObject*> ToolStripItemGenerator::ChildItems(QObject* parentItem) const {
     QList<QObject*> out;
-    if (!parent)
-        return out;
-    const QString member = parent == source_ ? member_ : ItemBinding.Children;
-    if (member.isEmpty())
-        return out;
-    const QVariant value = parent->property(member.toUtf8().constData());
-    if (value.canConvert<QObjectList>())
-        for (QObject* o : value.value<QObjectList>())
-            out << o;
-    else
-        for (const QVariant& v : value.toList())
-            if (auto* o = v.value<QObject*>())
-                out << o;
+    if (!parentItem) {
+        QWidget* collection = Collection();
+        int first = 0, last = 0;
+        if (!collection)
+            return out;
+        const QList<QAction*> items = collection->actions();
+        if (!Range(first, last))
+            last = int(items.size());
+        for (int i = first; i < last; ++i)
+            out << items[i];
+    } else if (auto* action = qobject_cast<QAction*>(parentItem)) {
+        if (auto* menu = action->menu<QMenu*>())
+            for (QAction* a : menu->actions())
+                out << a;
+    }
     return out;
 }
 
-QAction* ToolStripItemGenerator::MakeItem(QObject* node, bool menuStyle, QObject* owner) {
-    const bool hasChildren = !ItemBinding.Children.isEmpty() && !Nodes(node).isEmpty();
+QAction* ToolStripItemGenerator::CreateToolStripItem(QObject* node, QObject* parentItem, const QString& text,
+                                                      const QImage& image) {
+    const bool hasChildren = !Nodes(node).isEmpty();
+    QObject* owner = parentItem ? static_cast<QObject*>(qobject_cast<QAction*>(parentItem)->menu<QMenu*>())
+                                : static_cast<QObject*>(Collection());
     ToolStripItem* item = nullptr;
-    if (menuStyle)
+    if (parentItem || menuStyle_)
         item = new ToolStripMenuItem({}, owner);
     else if (hasChildren)
         item = new ToolStripDropDownButton({}, owner);
     else
         item = new ToolStripButton({}, owner);
-    item->setText(node->property(ItemBinding.Text.toUtf8().constData()).toString());
-    if (!ItemBinding.Image.isEmpty()) {
-        const QVariant image = node->property(ItemBinding.Image.toUtf8().constData());
-        if (image.canConvert<QImage>())
-            item->SetImage(image.value<QImage>());
-    }
+    item->setText(text);
+    if (!image.isNull())
+        item->SetImage(image);
     item->SetTag(QVariant::fromValue(node));
     QPointer<QObject> guard(node);
     connect(item, &QAction::triggered, this, [this, guard] {
@@ -128,29 +120,49 @@ QAction* ToolStripItemGenerator::MakeItem(QObject* node, bool menuStyle, QObject
         auto* menu = new ToolStripDropDownMenu;
         connect(item, &QObject::destroyed, menu, &QObject::deleteLater);
         item->setMenu(menu);
-        if (LazyFill) {
-            auto filled = std::make_shared<bool>(false);
-            connect(menu, &QMenu::aboutToShow, this, [this, menu, guard, filled] {
-                if (!*filled && guard) {
-                    *filled = true;
-                    Fill(menu, guard.data());
-                }
-            });
-        } else {
-            Fill(menu, node);
-        }
     }
     return item;
 }
 
-void ToolStripItemGenerator::Fill(QMenu* menu, QObject* node) {
-    for (QObject* child : Nodes(node))
-        menu->addAction(MakeItem(child, true, menu));
+void ToolStripItemGenerator::AddChild(QObject* parentItem, QObject* item) {
+    auto* action = qobject_cast<QAction*>(item);
+    if (parentItem) {
+        if (QMenu* menu = qobject_cast<QAction*>(parentItem)->menu<QMenu*>())
+            menu->addAction(action);
+        return;
+    }
+    QWidget* collection = Collection();
+    const QList<QAction*> items = collection->actions();
+    collection->insertAction(insertAt_ < items.size() ? items[insertAt_] : nullptr, action);
+    ++insertAt_;
+}
+
+void ToolStripItemGenerator::BuildChildren(QObject* parentItem, QObject* node) {
+    auto* action = qobject_cast<QAction*>(parentItem);
+    QMenu* menu = action ? action->menu<QMenu*>() : nullptr;
+    if (!parentItem || !LazyFill || !menu) {
+        ToolStripDataComponent::BuildChildren(parentItem, node);
+        return;
+    }
+    QPointer<QObject> guard(node);
+    QPointer<QAction> item(action);
+    auto filled = std::make_shared<bool>(false);
+    connect(menu, &QMenu::aboutToShow, this, [this, guard, item, filled] {
+        if (!*filled && guard && item) {
+            *filled = true;
+            ToolStripDataComponent::BuildChildren(item.data(), guard.data());
+        }
+    });
+}
+
+void ToolStripItemGenerator::OnDataChanged() {
+    if (generated_)
+        Generate();
 }
 
 void ToolStripItemGenerator::Generate() {
     QWidget* collection = Collection();
-    if (!collection || !source_)
+    if (!collection || !DataSource())
         return;
     if (!generated_ && !rangeStart_ && !rangeEnd_ && !collection->actions().isEmpty())
         implicitStart_ = collection->actions().last();
@@ -158,23 +170,72 @@ void ToolStripItemGenerator::Generate() {
     if (generated_)
         Clear();
     generated_ = true;
-    const bool menuStyle = targetItem_ || !targetStrip_ || qobject_cast<QMenuBar*>(targetStrip_.data()) ||
-                           qobject_cast<QMenu*>(targetStrip_.data());
+    menuStyle_ = targetItem_ || !targetStrip_ || qobject_cast<QMenuBar*>(targetStrip_.data()) ||
+                 qobject_cast<QMenu*>(targetStrip_.data());
     try {
         int first = 0, last = 0;
         if (!Range(first, last))
             last = int(collection->actions().size());
-        int at = last;
-        for (QObject* node : Nodes(source_)) {
-            QAction* item = MakeItem(node, menuStyle, collection);
-            const QList<QAction*> items = collection->actions();
-            collection->insertAction(at < items.size() ? items[at] : nullptr, item);
-            ++at;
-        }
+        insertAt_ = last;
+        Build();
     } catch (const std::exception& e) {
         framework::ExceptionReporter::Report(e);
     }
 }
+
+// ---------------------------------------------------------------- list generator
+
+ListToolStripItemGenerator::ListToolStripItemGenerator(QObject* parent) : ToolStripItemGenerator(parent) {
+    ItemBinding.Text.clear();
+}
+
+void ListToolStripItemGenerator::SetList(QAbstractItemModel* list) {
+    for (const auto& c : listConnections_)
+        disconnect(c);
+    listConnections_.clear();
+    list_ = list;
+    SetDataSource(list, {});
+    if (!list)
+        return;
+    const auto changed = [this] { OnDataChanged(); };
+    listConnections_ << connect(list, &QAbstractItemModel::modelReset, this, changed)
+                     << connect(list, &QAbstractItemModel::rowsInserted, this, changed)
+                     << connect(list, &QAbstractItemModel::rowsRemoved, this, changed)
+                     << connect(list, &QAbstractItemModel::rowsMoved, this, changed)
+                     << connect(list, &QAbstractItemModel::dataChanged, this, changed);
+}
+
+void ListToolStripItemGenerator::SetDataSourceControl(QWidget* control) {
+    control_ = control;
+    if (auto* view = qobject_cast<QAbstractItemView*>(control))
+        SetList(view->model());
+    else if (auto* box = qobject_cast<QComboBox*>(control))
+        SetList(box->model());
+    else
+        SetList(nullptr);
+}
+
+QList<QObject*> ListToolStripItemGenerator::Nodes(QObject* node) const {
+    if (!node || node != list_)
+        return ToolStripItemGenerator::Nodes(node);
+    QList<QObject*> out;
+    for (int row = 0; row < list_->rowCount(); ++row)
+        if (QObject* item = ListItemAt(list_, row))
+            out << item;
+    return out;
+}
+
+QString ListToolStripItemGenerator::TextOf(QObject* node) const {
+    if (!ItemBinding.Text.isEmpty())
+        return ToolStripItemGenerator::TextOf(node);
+    if (list_)
+        for (int row = 0; row < list_->rowCount(); ++row)
+            if (ListItemAt(list_, row) == node)
+                return list_->index(row, 0).data().toString();
+    return {};
+}
+
+// ---------------------------------------------------------------- command binder
 
 namespace {
 class GeneratorCommandBinder : public GenericVisualCommandBinderBase<ToolStripItemGenerator> {

@@ -10,31 +10,20 @@
 //   generator->Generate();
 #pragma once
 
-#include <QObject>
 #include <QPointer>
-#include <QString>
 
-class QAction;
+#include "toolkit/controls/toolstrips/hierarchical_data.h"
+
+class QAbstractItemModel;
 class QMenu;
 class QWidget;
 
 namespace karvolin::windows::forms {
 
-class ToolStripItemGenerator : public QObject {
+class ToolStripItemGenerator : public ToolStripDataComponent {
     Q_OBJECT
 public:
     explicit ToolStripItemGenerator(QObject* parent = nullptr);
-
-    // Member names read on every node.
-    struct Members {
-        QString Text = QStringLiteral("text");
-        QString Image;
-        QString Children;
-    } ItemBinding;
-
-    QObject* DataSource() const { return source_.data(); }
-    // A change of the member regenerates the items once they were made.
-    void SetDataSource(QObject* source, const QString& dataMember);
 
     QWidget* TargetStrip() const { return targetStrip_.data(); }
     void SetTargetStrip(QWidget* strip) { targetStrip_ = strip; }
@@ -49,6 +38,8 @@ public:
     // The widget whose items are generated: the target item's menu, else
     // the target strip.
     QWidget* Collection() const;
+    // Replaces the items made before; a change of the data member does the
+    // same once the items were made.
     void Generate();
     // Removes the items strictly between the range's ends (all items
     // without a range), last first.
@@ -58,15 +49,19 @@ public:
 signals:
     void ItemClick(QObject* node);
 
+protected:
+    QAction* CreateToolStripItem(QObject* node, QObject* parentItem, const QString& text,
+                                 const QImage& image) override;
+    void AddChild(QObject* parentItem, QObject* item) override;
+    // The generated items at the root; a menu's items below it.
+    QList<QObject*> ChildItems(QObject* parentItem) const override;
+    void BuildChildren(QObject* parentItem, QObject* node) override;
+    void OnDataChanged() override;
+
 private:
-    QList<QObject*> Nodes(QObject* parent) const;
-    QAction* MakeItem(QObject* node, bool menuStyle, QObject* owner);
-    void Fill(QMenu* menu, QObject* node);
     // The indices strictly inside the range: [first, last).
     bool Range(int& first, int& last) const;
 
-    QPointer<QObject> source_;
-    QString member_;
     QPointer<QWidget> targetStrip_;
     QPointer<QAction> targetItem_;
     QPointer<QAction> rangeStart_, rangeEnd_;
@@ -74,7 +69,35 @@ private:
     QPointer<QAction> implicitStart_;
     bool hasRange_ = false;
     bool generated_ = false;
-    QMetaObject::Connection sourceConnection_;
+    // While generating: root items in menu style, and where the next goes.
+    bool menuStyle_ = true;
+    int insertAt_ = 0;
+};
+
+// One item per row of a list source (rows' item objects are the nodes; their
+// text is the Text member, else the row's display text). The list is set
+// directly or taken from a list view or combo box showing it; a change of
+// the list regenerates the items once they were made.
+class ListToolStripItemGenerator : public ToolStripItemGenerator {
+    Q_OBJECT
+public:
+    explicit ListToolStripItemGenerator(QObject* parent = nullptr);
+
+    QAbstractItemModel* List() const { return list_.data(); }
+    void SetList(QAbstractItemModel* list);
+    QWidget* DataSourceControl() const { return control_.data(); }
+    // The list shown by an item view or combo box.
+    void SetDataSourceControl(QWidget* control);
+
+    QList<QObject*> Nodes(QObject* node) const override;
+
+protected:
+    QString TextOf(QObject* node) const override;
+
+private:
+    QPointer<QAbstractItemModel> list_;
+    QPointer<QWidget> control_;
+    QList<QMetaObject::Connection> listConnections_;
 };
 
 // Runs the bound command with the clicked node as parameter.

@@ -87,16 +87,24 @@ bool ToolStripHelpers::HasOpenSubmenu(const QWidget* dropDown) {
 }
 
 void ToolStripHelpers::MoveToolStrips(QWidget* source, QWidget* target, QWidget* menuStrip) {
-    if (!source || !target)
+    MoveChildren(
+        source, target,
+        [](QObject* o) { return qobject_cast<QMenuBar*>(o) || qobject_cast<QStatusBar*>(o) || qobject_cast<QToolBar*>(o); },
+        menuStrip, true);
+}
+
+void ToolStripHelpers::MoveChildren(QWidget* source, QWidget* target, const std::function<bool(QObject*)>& take,
+                                    QWidget* menuStrip, bool mainMenu) {
+    if (!source || !target || source == target)
         return;
     auto* window = qobject_cast<QMainWindow*>(target);
     const QObjectList children = source->children();  // a snapshot: strips leave
     for (QObject* o : children) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w)
+        if (!w || !take(o))
             continue;
         if (auto* bar = qobject_cast<QMenuBar*>(w)) {
-            if (window && !window->menuWidget() && (!menuStrip || menuStrip == bar)) {
+            if (mainMenu && window && !window->menuWidget() && (!menuStrip || menuStrip == bar)) {
                 window->setMenuBar(bar);
                 continue;
             }
@@ -110,8 +118,6 @@ void ToolStripHelpers::MoveToolStrips(QWidget* source, QWidget* target, QWidget*
                 window->addToolBar(tools);
                 continue;
             }
-        } else {
-            continue;
         }
         w->setParent(target);
         if (target->layout())

@@ -2,6 +2,8 @@
 // files and drag data, and the automatic tab order of a window.
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QKeySequence>
 #include <QObject>
@@ -45,6 +47,22 @@ public:
     // into any other widget as children. With menuStrip set only that menu
     // bar may become the window's.
     static void MoveToolStrips(QWidget* source, QWidget* target, QWidget* menuStrip = nullptr);
+    // Moves the widgets of type T among source's children into target, a
+    // strip as MoveToolStrips places it; a menu bar becomes the window's
+    // as there (menuStrip none: any).
+    template <class T>
+    static void Move(QWidget* source, QWidget* target, QWidget* menuStrip) {
+        MoveChildren(source, target, [](QObject* o) { return qobject_cast<T*>(o) != nullptr; }, menuStrip, true);
+    }
+    // The same, with a menu bar placed as any other child.
+    template <class T>
+    static void Move(QWidget* source, QWidget* target) {
+        MoveChildren(source, target, [](QObject* o) { return qobject_cast<T*>(o) != nullptr; }, nullptr, false);
+    }
+
+private:
+    static void MoveChildren(QWidget* source, QWidget* target, const std::function<bool(QObject*)>& take,
+                             QWidget* menuStrip, bool mainMenu);
 };
 
 // The shell's clipboard format names, in the shell's order.

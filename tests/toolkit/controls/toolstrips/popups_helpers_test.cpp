@@ -259,6 +259,55 @@ TEST(ToolStripHelpers, MoveToolStripsIntoAMainWindow) {
     EXPECT_EQ(ShellClipboardFormats::Names().size(), 24);
 }
 
+TEST(ToolStripHelpers, MoveTakesOnlyTheChildrenOfOneType) {
+    struct Source {
+        QWidget view;
+        QMenuBar* first = new QMenuBar(&view);
+        QMenuBar* second = new QMenuBar(&view);
+        QToolBar* tools = new QToolBar(&view);
+        QLabel* label = new QLabel(&view);
+    };
+    enum class Call { ToolBars, MenusWithRule, OneMenuWithRule, MenusWithoutRule, Labels };
+    const struct {
+        Call call;
+        bool toWindow;
+        QString moved;        // children that left the view, in order
+        int mainMenu;         // 0 none, 1 first, 2 second
+    } cases[] = {
+        {Call::ToolBars, true, QStringLiteral("tools"), 0},
+        {Call::MenusWithRule, true, QStringLiteral("first,second"), 1},
+        {Call::OneMenuWithRule, true, QStringLiteral("first,second"), 2},
+        {Call::MenusWithoutRule, true, QStringLiteral("first,second"), 0},
+        {Call::Labels, false, QStringLiteral("label"), 0},
+    };
+    for (const auto& c : cases) {
+        Source s;
+        s.first->setObjectName(QStringLiteral("first"));
+        s.second->setObjectName(QStringLiteral("second"));
+        s.tools->setObjectName(QStringLiteral("tools"));
+        s.label->setObjectName(QStringLiteral("label"));
+        QMainWindow window;
+        QWidget panel;
+        QWidget* target = c.toWindow ? static_cast<QWidget*>(&window) : &panel;
+        switch (c.call) {
+        case Call::ToolBars: ToolStripHelpers::Move<QToolBar>(&s.view, target, nullptr); break;
+        case Call::MenusWithRule: ToolStripHelpers::Move<QMenuBar>(&s.view, target, nullptr); break;
+        case Call::OneMenuWithRule: ToolStripHelpers::Move<QMenuBar>(&s.view, target, s.second); break;
+        case Call::MenusWithoutRule: ToolStripHelpers::Move<QMenuBar>(&s.view, target); break;
+        case Call::Labels: ToolStripHelpers::Move<QLabel>(&s.view, target); break;
+        }
+        QStringList moved;
+        for (QWidget* w : QList<QWidget*>{s.first, s.second, s.tools, s.label})
+            if (w->parentWidget() != &s.view) {
+                EXPECT_EQ(w->window(), target) << w->objectName().toStdString();
+                moved << w->objectName();
+            }
+        EXPECT_EQ(moved.join(QLatin1Char(',')), c.moved) << int(c.call);
+        QWidget* expectedMenu = c.mainMenu == 1 ? s.first : c.mainMenu == 2 ? s.second : nullptr;
+        EXPECT_EQ(window.menuWidget(), expectedMenu) << int(c.call);
+    }
+}
+
 TEST(PopupWindowForm, HidesItselfOffScreenWhenLoaded) {
     PopupWindowForm form;
     form.Show();
