@@ -155,6 +155,16 @@ BindableToolStripProgressBar::BindableToolStripProgressBar(QObject* parent)
     : ToolStripProgressBar(parent), BindableComponent(this) {}
 BindableDropDownButton::BindableDropDownButton(const QString& text, QObject* parent)
     : ToolStripDropDownButton(text, parent), BindableComponent(this) {}
+BindableDropDownItem::BindableDropDownItem(const QString& text, QObject* parent)
+    : ToolStripItem(ToolStripItemKind::DropDownButton, text, parent), BindableComponent(this) {}
+BindableDropDownItem::~BindableDropDownItem() { delete ownMenu_; }
+QMenu* BindableDropDownItem::DropDown() {
+    if (menu() == nullptr) {
+        ownMenu_ = new ToolStripDropDownMenu;
+        setMenu(ownMenu_.data());
+    }
+    return menu();
+}
 BindableToolStripLabel::BindableToolStripLabel(const QString& text, QObject* parent)
     : ToolStripLabel(text, parent), BindableComponent(this) {}
 BindableToolStripSeparator::BindableToolStripSeparator(QObject* parent)

@@ -25,6 +25,7 @@
 
 class QLineEdit;
 class QComboBox;
+class QMenu;
 
 namespace karvolin::windows::forms {
 
@@ -138,6 +139,19 @@ class BindableDropDownButton : public ToolStripDropDownButton, public BindableCo
     Q_OBJECT
 public:
     explicit BindableDropDownButton(const QString& text = {}, QObject* parent = nullptr);
+};
+
+// A drop-down item of no set look (a sub-menu in a menu, a drop-down
+// button on a tool bar): its drop-down is the action's menu, made on first use.
+class BindableDropDownItem : public ToolStripItem, public BindableComponent {
+    Q_OBJECT
+public:
+    explicit BindableDropDownItem(const QString& text = {}, QObject* parent = nullptr);
+    ~BindableDropDownItem() override;
+    QMenu* DropDown();
+
+private:
+    QPointer<QMenu> ownMenu_;  // an action does not own its menu
 };
 
 class BindableToolStripLabel : public ToolStripLabel, public BindableComponent {

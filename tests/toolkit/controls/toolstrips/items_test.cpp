@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -368,4 +369,25 @@ TEST(BoundItems, FollowTheViewModelBothWays) {
     save->trigger();
     EXPECT_EQ(vm.saves, 1);
     EXPECT_TRUE(button->isChecked());
+}
+
+TEST(BoundItems, ADropDownItemFollowsItsViewModelAndOwnsItsDropDown) {
+    ItemsViewModel vm;
+    QToolBar strip;
+    auto* item = new BindableDropDownItem(QString(), &strip);
+    strip.addAction(item);
+    item->DataBindings().Add(QStringLiteral("text"), &vm, QStringLiteral("Title"));
+    item->DataBindings().Add(QStringLiteral("enabled"), &vm, QStringLiteral("CanEdit"));
+    EXPECT_EQ(item->text(), QStringLiteral("Untitled"));
+    vm.SetCanEdit(false);
+    EXPECT_FALSE(item->isEnabled());
+    item->setText(QStringLiteral("Drafts"));
+    EXPECT_EQ(vm.Title(), QStringLiteral("Drafts"));
+    QMenu* dropDown = item->DropDown();
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_EQ(item->DropDown(), dropDown);
+    dropDown->addAction(QStringLiteral("Open"));
+    QPointer<QMenu> watch(dropDown);
+    delete item;
+    EXPECT_TRUE(watch.isNull());
 }
