@@ -10,14 +10,17 @@
 
 namespace karvolin::windows::forms {
 
-HierarchicalDataComponent::HierarchicalDataComponent(QObject* parent) : QObject(parent) {}
+HierarchicalDataComponent::HierarchicalDataComponent(QObject* parent) : QObject(parent), BindableComponent(this) {}
 
 void HierarchicalDataComponent::SetDataSource(QObject* source, const QString& dataMember) {
     const bool changed = source != source_ || dataMember != member_;
     source_ = source;
     member_ = dataMember;
-    if (changed && !initializing_)
+    if (!changed)
+        return;
+    if (!initializing_)
         Connect();
+    emit DataSourceChanged();
 }
 
 void HierarchicalDataComponent::EndInit() {

@@ -15,12 +15,17 @@
 #include <QString>
 #include <QVariant>
 
+#include "toolkit/controls/toolstrips/bindable_items.h"
+
 class QAction;
 
 namespace karvolin::windows::forms {
 
-class HierarchicalDataComponent : public QObject {
+// Bindable like an item: its source and member can follow a view model.
+class HierarchicalDataComponent : public QObject, public BindableComponent {
     Q_OBJECT
+    Q_PROPERTY(QObject* dataSource READ DataSource WRITE SetDataSourceObject NOTIFY DataSourceChanged)
+    Q_PROPERTY(QString dataMember READ DataMember WRITE SetDataMember NOTIFY DataSourceChanged)
 public:
     explicit HierarchicalDataComponent(QObject* parent = nullptr);
 
@@ -28,6 +33,8 @@ public:
     QString DataMember() const { return member_; }
     // Connects at once unless initialisation is running.
     void SetDataSource(QObject* source, const QString& dataMember);
+    void SetDataSourceObject(QObject* source) { SetDataSource(source, member_); }
+    void SetDataMember(const QString& dataMember) { SetDataSource(source_.data(), dataMember); }
     void BeginInit() { initializing_ = true; }
     void EndInit();
 
@@ -41,6 +48,9 @@ public:
     // Selects the item of the node wherever it is: direct children first,
     // then depth first. False when no item has it.
     bool SelectNode(QObject* node);
+
+signals:
+    void DataSourceChanged();
 
 protected:
     // The member holding a node's children (none: nodes are leaves).

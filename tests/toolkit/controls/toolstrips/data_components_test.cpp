@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <stdexcept>
 
@@ -84,6 +85,25 @@ TEST(HierarchicalDataComponent, SelectsByPathAndByNode) {
     Node stranger(QStringLiteral("a"));
     EXPECT_FALSE(generator.SelectNode(&stranger));
     EXPECT_EQ(tagOfSelected(), deep);
+}
+
+TEST(HierarchicalDataComponent, ItsSourceAndMemberAreBindable) {
+    ItemsViewModel vm;
+    Node root(QStringLiteral("root"));
+    root.Add(QStringLiteral("a"));
+    vm.SetNodes(root.Children());
+    QToolBar strip;
+    ToolStripItemGenerator generator;
+    generator.SetTargetStrip(&strip);
+    QSignalSpy changed(&generator, &HierarchicalDataComponent::DataSourceChanged);
+    generator.DataBindings().Add(QStringLiteral("dataMember"), &vm, QStringLiteral("Title"));
+    generator.SetDataSourceObject(&vm);
+    vm.SetTitle(QStringLiteral("Nodes"));
+    EXPECT_EQ(generator.DataMember(), QStringLiteral("Nodes"));
+    EXPECT_EQ(generator.DataSource(), &vm);
+    EXPECT_GE(changed.count(), 2);
+    generator.Generate();
+    EXPECT_EQ(Texts(&strip), QStringLiteral("a"));
 }
 
 TEST(ListToolStripItemGenerator, OneItemPerRowFollowingTheList) {
