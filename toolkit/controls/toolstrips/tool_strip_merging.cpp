@@ -447,7 +447,7 @@ bool ToolStripMergeManager::RevertMerge(QWidget* toolStrip) {
     return true;
 }
 
-void ToolStripMergeManager::MergeAll(QWidget* control) {
+void ToolStripMergeManager::ForEachStrip(QWidget* control, bool (ToolStripMergeManager::*act)(QWidget*)) {
     if (!control)
         return;
     for (QObject* child : control->children()) {
@@ -455,25 +455,15 @@ void ToolStripMergeManager::MergeAll(QWidget* control) {
         if (!w || w == (inner_ ? inner_->Host() : nullptr))
             continue;
         if (IsStrip(w))
-            Merge(w);
+            (this->*act)(w);
         else
-            MergeAll(w);
+            ForEachStrip(w, act);
     }
 }
 
-void ToolStripMergeManager::RevertAll(QWidget* control) {
-    if (!control)
-        return;
-    for (QObject* child : control->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w == (inner_ ? inner_->Host() : nullptr))
-            continue;
-        if (IsStrip(w))
-            RevertMerge(w);
-        else
-            RevertAll(w);
-    }
-}
+void ToolStripMergeManager::MergeAll(QWidget* control) { ForEachStrip(control, &ToolStripMergeManager::Merge); }
+
+void ToolStripMergeManager::RevertAll(QWidget* control) { ForEachStrip(control, &ToolStripMergeManager::RevertMerge); }
 
 void ToolStripMergeManager::Register(QWidget* toolStrip) {
     if (toolStrip && !registered_.contains(toolStrip))

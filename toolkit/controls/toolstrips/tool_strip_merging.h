@@ -187,6 +187,8 @@ protected:
 
 private:
     static bool IsStrip(const QWidget* w);
+    // Runs act on every strip below control, not looking inside strips.
+    void ForEachStrip(QWidget* control, bool (ToolStripMergeManager::*act)(QWidget*));
     void PrepareContextMenu(QWidget* toolStrip);
     std::unique_ptr<QMenu> shared_;
     QPointer<QWidget> menuStrip_;
