@@ -39,6 +39,13 @@ public:
     std::size_t Length() const { return data_.size(); }
     void Reserve(std::size_t n) { data_.reserve(n); }
     const std::string& Bytes() const { return data_; }
+    // The bytes from the position to the end, moved out; the stream is left
+    // empty.
+    std::string TakeRemaining() {
+        if (position_ > 0) data_.erase(0, position_);
+        position_ = 0;
+        return std::move(data_);
+    }
 
 private:
     std::string data_;

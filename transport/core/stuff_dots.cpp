@@ -16,6 +16,11 @@ std::optional<std::string> StreamLineReader::ReadLine() {
     return std::string(rest.substr(0, end));
 }
 
+bool NeedsDotStuffing(std::string_view text) {
+    if (text.empty()) return false;
+    return text.front() == '.' || !text.ends_with("\r\n") || text.find("\r\n.") != std::string_view::npos;
+}
+
 // Copies the text in runs between the line starts that begin with a dot,
 // rather than line by line: a message has hundreds of lines and few dots.
 MemoryStream StuffDots(MemoryStream& source, bool add, bool rewind) {

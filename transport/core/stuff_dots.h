@@ -2,6 +2,7 @@
 // Dot-stuffing of a message for SMTP DATA (RFC 5321 transparency).
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "transport/core/memory_stream.h"
 
@@ -23,5 +24,9 @@ private:
 // its first byte (not `add`); every line ends with CRLF. With `rewind` the
 // source is read from 0, otherwise from its current position.
 MemoryStream StuffDots(MemoryStream& source, bool add, bool rewind);
+
+// Whether adding dots would change `text`: a line that begins with a dot, or
+// a last line without its line break.
+bool NeedsDotStuffing(std::string_view text);
 
 }  // namespace ostrelan::net::core

@@ -111,10 +111,16 @@ core::Task<std::size_t> AsyncLineSocket::receive(char* data, std::size_t count, 
         }
     }
     for (;;) {
-        ssize_t n = ::recv(fd_, data, count, MSG_DONTWAIT);
-        if (n >= 0) co_return static_cast<std::size_t>(n);
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) ThrowSocketErrno("receive", errno);
+        if (reactor_.MayRead(registration_)) {
+            ssize_t n = ::recv(fd_, data, count, MSG_DONTWAIT);
+            if (n >= 0) {
+                if (static_cast<std::size_t>(n) < count) reactor_.MarkDrained(registration_);
+                co_return static_cast<std::size_t>(n);
+            }
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) ThrowSocketErrno("receive", errno);
+            reactor_.MarkDrained(registration_);
+        }
         ThrowUnlessReady(co_await reactor_.Wait(registration_, EPOLLIN, deadline), "receive");
     }
 }
@@ -192,7 +198,8 @@ core::Task<void> AsyncLineSocket::StartTls(TlsOptions options, Deadline deadline
 }
 
 void AsyncLineSocket::Close() {
-    registration_.Reset();
+    if (fd_ >= 0) registration_.ResetForClose();
+    else registration_.Reset();
     tls_.reset();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

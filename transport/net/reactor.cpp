@@ -13,6 +13,8 @@ namespace {
 constexpr uint64_t kWakeTag = ~uint64_t{0};
 constexpr uint64_t kCancelTag = ~uint64_t{0} - 1;
 
+static_assert(Reactor::kReadableEvents == EPOLLIN && Reactor::kEndedEvents == (EPOLLERR | EPOLLHUP | EPOLLRDHUP));
+
 uint64_t tagOf(uint32_t slot, uint32_t generation) { return (uint64_t{generation} << 32) | slot; }
 }  // namespace
 
@@ -55,7 +57,12 @@ Reactor::Registration& Reactor::Registration::operator=(Registration&& other) no
 }
 
 void Reactor::Registration::Reset() {
-    if (reactor_) reactor_->remove(slot_);
+    if (reactor_) reactor_->remove(slot_, false);
+    reactor_ = nullptr;
+}
+
+void Reactor::Registration::ResetForClose() {
+    if (reactor_) reactor_->remove(slot_, true);
     reactor_ = nullptr;
 }
 
@@ -71,6 +78,7 @@ Reactor::Registration Reactor::Add(int fd) {
     Slot& s = slots_[slot];
     ++s.generation;
     s.fd = fd;
+    s.ready = 0;
     epoll_event e{};
     e.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
     e.data.u64 = tagOf(slot, s.generation);
@@ -86,9 +94,11 @@ Reactor::Registration Reactor::Add(int fd) {
     return r;
 }
 
-void Reactor::remove(uint32_t slot) {
+void Reactor::remove(uint32_t slot, bool closing) {
     Slot& s = slots_[slot];
-    if (s.fd >= 0) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, s.fd, nullptr);
+    // Events still reported for a closed descriptor (while a forked child
+    // holds it) carry the old generation and are dropped.
+    if (s.fd >= 0 && !closing) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, s.fd, nullptr);
     s.fd = -1;
     ++s.generation;  // events already read for the old descriptor are dropped
     if (s.waiter) std::erase(waiting_, slot);
@@ -206,7 +216,9 @@ void Reactor::RunOnce() {
         const auto slot = static_cast<uint32_t>(tag);
         if (slot >= slots_.size()) continue;
         Slot& s = slots_[slot];
-        if (s.generation != static_cast<uint32_t>(tag >> 32) || !s.waiter) continue;
+        if (s.generation != static_cast<uint32_t>(tag >> 32)) continue;
+        s.ready |= events[i].events;
+        if (!s.waiter) continue;
         if (events[i].events & (s.events | EPOLLERR | EPOLLHUP | EPOLLRDHUP)) resume(s, core::WaitResult::Ready);
     }
     if (cancelNow || Cancelled()) {

@@ -39,6 +39,9 @@ public:
         Registration& operator=(Registration&& other) noexcept;
         ~Registration() { Reset(); }
         void Reset();
+        // As Reset, for a descriptor about to be closed: closing takes it out
+        // of the epoll set, so that costs no call.
+        void ResetForClose();
         bool Valid() const { return reactor_ != nullptr; }
 
     private:
@@ -65,6 +68,22 @@ public:
         return WaitAwaiter{*this, r.slot_, events, deadline};
     }
 
+    // Whether a read may find something: input, end or an error was reported
+    // since the last MarkDrained. Nothing is assumed at registration (epoll
+    // reports what is ready when a descriptor is added), so a reply is waited
+    // for without first trying a read that would find nothing.
+    bool MayRead(const Registration& r) const {
+        return (slots_[r.slot_].ready & (kReadableEvents | kEndedEvents)) != 0;
+    }
+    // A read found the input drained (it returned less than asked, or would
+    // block): with edge-triggered events, new input is reported anew.
+    void MarkDrained(const Registration& r) { slots_[r.slot_].ready &= ~kReadableEvents; }
+
+    // The epoll bits of readiness, spelled out so this header needs no
+    // system header.
+    static constexpr uint32_t kReadableEvents = 0x001;               // EPOLLIN
+    static constexpr uint32_t kEndedEvents = 0x008 | 0x010 | 0x2000;  // EPOLLERR | EPOLLHUP | EPOLLRDHUP
+
     // Runs `call` where blocking is allowed and resumes the awaiting
     // coroutine on the loop with its result (or its exception).
     template <class F>
@@ -83,12 +102,13 @@ private:
     struct Slot {
         uint32_t generation = 0;
         int fd = -1;
+        uint32_t ready = 0;  // events reported since the last drain
         std::coroutine_handle<> waiter;
         uint32_t events = 0;
         Deadline deadline{};
         core::WaitResult* result = nullptr;
     };
-    void remove(uint32_t slot);
+    void remove(uint32_t slot, bool closing);
     void resume(Slot& s, core::WaitResult result);
     void runPosted();
     void offload(std::function<void()> call);

@@ -77,10 +77,10 @@ struct SmtpDeliveryClient::Session {
     Session(SmtpDeliveryClient& client, Assignment a)
         : assignment(std::move(a)),
           events(client, assignment.job->tag, assignment.job->settings.RelayHost),
-          message(assignment.job->message) {}
+          message(assignment.lastOfJob ? std::move(assignment.job->message) : assignment.job->message) {}
     Assignment assignment;
     Events events;
-    core::MemoryStream message;  // the worker's own copy
+    core::MemoryStream message;  // the dialogue's own bytes and position
     MxLookup lookup;
 };
 
@@ -232,9 +232,9 @@ void SmtpDeliveryClient::raiseJobCompleted() {
 // ---- sending -----------------------------------------------------------------
 
 void SmtpDeliveryClient::SendAsync(std::vector<std::string> recipients, std::string sender,
-                                   const core::MemoryStream& message, std::string tag) {
-    auto job = std::make_shared<Job>(Job{std::move(recipients), std::move(sender),
-                                         std::string(message.Remaining()), std::move(tag), snapshot()});
+                                   core::MemoryStream message, std::string tag) {
+    auto job = std::make_shared<Job>(
+        Job{std::move(recipients), std::move(sender), message.TakeRemaining(), std::move(tag), snapshot()});
     {
         std::lock_guard lock(errorsMutex_);
         errors_.clear();
@@ -290,7 +290,8 @@ std::vector<SmtpDeliveryClient::Assignment> SmtpDeliveryClient::admit() {
         if (workers_.size() > limit) break;
         const uint64_t id = nextWorkerId_++;
         workers_[id] = q.job->tag;
-        starts.push_back(Assignment{id, std::move(q.groups[q.next++]), q.job});
+        std::vector<std::string> group = std::move(q.groups[q.next++]);
+        starts.push_back(Assignment{id, std::move(group), q.job, q.next == q.groups.size()});
     }
     return starts;
 }

@@ -67,10 +67,11 @@ public:
     int32_t ActiveWorkerCount() const;
 
     // Queues one job (its recipients grouped by domain, one dialogue per
-    // group, each registered as a worker) and returns at once. The message's bytes from its position to
-    // its end are copied now; its position is left as it was.
-    void SendAsync(std::vector<std::string> recipients, std::string sender,
-                   const core::MemoryStream& message, std::string tag);
+    // group, each registered as a worker) and returns at once. The job keeps
+    // the message's bytes from its position to its end: a stream moved in is
+    // taken over without a copy.
+    void SendAsync(std::vector<std::string> recipients, std::string sender, core::MemoryStream message,
+                   std::string tag);
     // One dialogue with all recipients as one group, on the calling thread.
     bool Send(std::vector<std::string> recipients, std::string sender, core::MemoryStream& message);
 
@@ -89,7 +90,9 @@ private:
     struct Job {
         std::vector<std::string> recipients;
         std::string sender;
-        std::string message;
+        // Mutable: the job's last group to start takes the bytes over
+        // instead of copying them (all sessions start on the loop thread).
+        mutable std::string message;
         std::string tag;
         DeliverySettings settings;
     };
@@ -98,6 +101,7 @@ private:
         uint64_t id;
         std::vector<std::string> group;
         std::shared_ptr<const Job> job;
+        bool lastOfJob = false;  // no later group needs the job's message
     };
     // A job whose groups are registered one by one as the limit allows.
     struct QueuedJob {

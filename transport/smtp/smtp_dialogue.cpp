@@ -435,8 +435,14 @@ core::Task<bool> Dialogue::Run(std::vector<std::string> recipients, const std::s
             co_await send("DATA");
             r = co_await readReply();
             if (!r.Has("354")) throw GroupFailure{SMTP_ErrorType::UnKnown, r.text, true};
-            MemoryStream stuffed = core::StuffDots(message, true, false);
-            co_await sendBlocks(stuffed, static_cast<int64_t>(stuffed.Length()), false);
+            // Composed messages seldom have a line to stuff: sent as they
+            // are, without a copy.
+            if (core::NeedsDotStuffing(message.Remaining())) {
+                MemoryStream stuffed = core::StuffDots(message, true, false);
+                co_await sendBlocks(stuffed, static_cast<int64_t>(stuffed.Length()), false);
+            } else {
+                co_await sendBlocks(message, messageBytes, false);
+            }
             co_await send(".");
         } else {
             co_await send("BDAT " + std::to_string(messageBytes) + " LAST");

@@ -95,13 +95,19 @@ QString Personalize(const QString& text, const MessageSender& sender,
                     const RecipientFields* recipient, const ServerSender* server,
                     const QDateTime& now)
 {
+    return Personalize(text, sender, recipient, server, [&now] { return now; });
+}
+
+QString Personalize(const QString& text, const MessageSender& sender, const RecipientFields* recipient,
+                    const ServerSender* server, const std::function<QDateTime()>& clock)
+{
     const bool serverSender = server != nullptr && server->IfSpecifySender;
     PlaceholderText out(text);
     auto put = [&out](const char* key, const QString& value) { out.Replace(QLatin1StringView(key), value); };
     put(placeholder::SenderEmail, serverSender ? server->SenderEmail : sender.FromEmail.trimmed());
     put(placeholder::SenderName, serverSender ? server->SenderName : sender.FromName.trimmed());
     put(placeholder::ReplyEmail, serverSender ? server->ReplyEmail : sender.Reply.trimmed());
-    if (out.Contains(QLatin1StringView(placeholder::Date))) put(placeholder::Date, PlaceholderDate(now));
+    if (out.Contains(QLatin1StringView(placeholder::Date))) put(placeholder::Date, PlaceholderDate(clock()));
     if (recipient != nullptr) {
         put(placeholder::Email, recipient->Email);
         put(placeholder::Name, recipient->Name);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace karvolin::pellumo {
 
 // The profile's sender fields as the editor holds them.
@@ -56,5 +58,8 @@ QString PlaceholderDate(const QDateTime& when);
 QString Personalize(const QString& text, const MessageSender& sender,
                     const RecipientFields* recipient, const ServerSender* server,
                     const QDateTime& now = QDateTime::currentDateTime());
+// As above, the time asked of `clock` only when the date placeholder is met.
+QString Personalize(const QString& text, const MessageSender& sender, const RecipientFields* recipient,
+                    const ServerSender* server, const std::function<QDateTime()>& clock);
 
 }  // namespace karvolin::pellumo

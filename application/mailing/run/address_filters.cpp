@@ -8,6 +8,7 @@ namespace {
 
 bool equalsAny(const QString& value, const QStringList& list)
 {
+    if (list.isEmpty()) return false;
     const QString upper = value.toUpper();
     for (const QString& entry : list)
         if (entry.toUpper() == upper) return true;
@@ -40,11 +41,14 @@ bool EmailAddressHelper::IsValidEmail(const QString& email)
 FilterResult CheckAddressFilters(const QString& email, const ClassSettings& settings)
 {
     if (equalsAny(email, settings.EmailBlackList)) return FilterResult::EmailBlackListed;
-    if (equalsAny(localPart(email), settings.NameBlackList)) return FilterResult::NameBlackListed;
+    if (!settings.NameBlackList.isEmpty() && equalsAny(localPart(email), settings.NameBlackList))
+        return FilterResult::NameBlackListed;
     if (equalsAny(email, settings.NoSendList)) return FilterResult::OnNoSendList;
-    const QString domain = domainPart(email).toUpper();
-    for (const QString& entry : settings.DomainBlackList)
-        if (domain.endsWith(entry.toUpper())) return FilterResult::DomainBlackListed;
+    if (!settings.DomainBlackList.isEmpty()) {
+        const QString domain = domainPart(email).toUpper();
+        for (const QString& entry : settings.DomainBlackList)
+            if (domain.endsWith(entry.toUpper())) return FilterResult::DomainBlackListed;
+    }
     if (email.isEmpty() || !EmailAddressHelper::IsValidEmail(email)) return FilterResult::InvalidAddress;
     return FilterResult::Pass;
 }

@@ -603,16 +603,14 @@ OutgoingMessage SendingRun::compose(const MessageDraft& draft, const RunRecipien
     m.Sender = sender;
     // The local time costs a look at the time zone file (and a lock shared
     // with the UI thread's date work): read only for a message that shows
-    // it, where the sender fields or the texts hold its placeholder.
-    const QLatin1StringView date(placeholder::Date);
-    const MessageSender& from = draft.Sender;
-    const bool dated = draft.Subject.contains(date) || draft.Body.contains(date) || from.FromEmail.contains(date) ||
-                       from.FromName.contains(date) || from.Reply.contains(date) ||
-                       (s != nullptr && (s->SenderEmail.contains(date) || s->SenderName.contains(date) ||
-                                         s->ReplyEmail.contains(date)));
-    const QDateTime now = dated ? QDateTime::currentDateTime() : QDateTime();
-    m.Subject = Personalize(draft.Subject, draft.Sender, &recipient.Fields, s, now);
-    m.Body = Personalize(draft.Body, draft.Sender, &recipient.Fields, s, now);
+    // it, and then once for its subject and body.
+    QDateTime now;
+    const auto clock = [&now] {
+        if (!now.isValid()) now = QDateTime::currentDateTime();
+        return now;
+    };
+    m.Subject = Personalize(draft.Subject, draft.Sender, &recipient.Fields, s, clock);
+    m.Body = Personalize(draft.Body, draft.Sender, &recipient.Fields, s, clock);
     if (draft.Format == runtext::HtmlFormat()) m.AlternateBody = m.Body;
     m.Attachments = existingFiles(draft.Attachments);
     return m;

@@ -37,7 +37,7 @@ void SmtpClientAdapter::SendAsync(const DeliverySettings& settings, const std::v
     client_.SetPassword(settings.Password);
     if (!settings.UseRelay) client_.SetDnsServers(settings.DnsServers);
     client_.SetMaxConcurrentGroups(settings.MaxConcurrentGroups);
-    client_.SendAsync(recipients, sender, message, tag);
+    client_.SendAsync(recipients, sender, std::move(message), tag);
 }
 
 }  // namespace karvolin::pellumo

@@ -205,6 +205,10 @@ TEST(StuffDots, Table) {
         auto out = ostrelan::net::core::StuffDots(src, c.add, false);
         EXPECT_EQ(out.Bytes(), c.out);
         EXPECT_EQ(out.Position(), 0u);
+        // A message that stuffing leaves alone is sent without the copy.
+        if (c.add) {
+            EXPECT_EQ(ostrelan::net::core::NeedsDotStuffing(c.in), c.out != c.in);
+        }
     }
 }
 
