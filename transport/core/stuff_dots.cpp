@@ -1,5 +1,6 @@
 #include "transport/core/stuff_dots.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace ostrelan::net::core {
@@ -18,7 +19,14 @@ std::optional<std::string> StreamLineReader::ReadLine() {
 
 bool NeedsDotStuffing(std::string_view text) {
     if (text.empty()) return false;
-    return text.front() == '.' || !text.ends_with("\r\n") || text.find("\r\n.") != std::string_view::npos;
+    if (!text.ends_with("\r\n")) return true;
+    // Dots are rare (Base64 has none): look for them, not for line ends.
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '.', text.data() + text.size() - at)));
+         ++at) {
+        const std::size_t i = static_cast<std::size_t>(at - text.data());
+        if (i == 0 || (i >= 2 && text[i - 2] == '\r' && text[i - 1] == '\n')) return true;
+    }
+    return false;
 }
 
 // Copies the text in runs between the line starts that begin with a dot,

@@ -127,14 +127,17 @@ core::Task<std::size_t> AsyncLineSocket::receive(char* data, std::size_t count, 
 
 core::Task<ReadReplyCode> AsyncLineSocket::readLine(std::string* out, std::size_t maxLength, Deadline deadline) {
     if (!Connected()) co_return ReadReplyCode::UnKnownError;
-    if (buffer_.empty()) buffer_.resize(kReceiveBlock);
+    if (!buffer_) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(kReceiveBlock);
+        capacity_ = kReceiveBlock;
+    }
     try {
         std::size_t scanned = position_;
         for (;;) {
             // The terminator may straddle what was scanned and what came.
-            const char* begin = buffer_.data() + position_;
-            const char* from = buffer_.data() + (scanned > position_ ? scanned - 1 : position_);
-            const char* stop = buffer_.data() + end_;
+            const char* begin = buffer_.get() + position_;
+            const char* from = buffer_.get() + (scanned > position_ ? scanned - 1 : position_);
+            const char* stop = buffer_.get() + end_;
             const char* cr = from;
             while ((cr = static_cast<const char*>(std::memchr(cr, '\r', stop - cr))) && cr + 1 < stop && cr[1] != '\n')
                 ++cr;
@@ -153,14 +156,19 @@ core::Task<ReadReplyCode> AsyncLineSocket::readLine(std::string* out, std::size_
             // A peer that streams without a line end would be read for ever:
             // give up at the first byte too many.
             if (end_ - position_ > maxLength) break;
-            if (position_ > 0 && end_ == buffer_.size()) {
-                std::memmove(buffer_.data(), buffer_.data() + position_, end_ - position_);
+            if (position_ > 0 && end_ == capacity_) {
+                std::memmove(buffer_.get(), buffer_.get() + position_, end_ - position_);
                 scanned -= position_;
                 end_ -= position_;
                 position_ = 0;
             }
-            if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-            const std::size_t got = co_await receive(buffer_.data() + end_, buffer_.size() - end_, deadline);
+            if (end_ == capacity_) {
+                auto grown = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
+                std::memcpy(grown.get(), buffer_.get(), end_);
+                buffer_ = std::move(grown);
+                capacity_ *= 2;
+            }
+            const std::size_t got = co_await receive(buffer_.get() + end_, capacity_ - end_, deadline);
             if (got == 0) co_return ReadReplyCode::SocketClosed;
             end_ += got;
         }

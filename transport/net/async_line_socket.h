@@ -70,7 +70,9 @@ private:
     Reactor::Registration registration_;
     std::unique_ptr<TlsStream> tls_;
     std::string remote_;
-    std::vector<char> buffer_;
+    // Read into, never zero-filled: only the received part is looked at.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t position_ = 0;
     std::size_t end_ = 0;
     SessionLogWriter* logger_ = nullptr;

@@ -60,9 +60,9 @@ public:
     }
     LogEventHandler SessionLogHandler() override {
         auto handlers = client_.SessionLog.Snapshot();
-        if (handlers.empty()) return {};
+        if (handlers->empty()) return {};
         return [handlers](SessionLogWriter& writer, const LogTextEventArgs& e) {
-            for (const auto& h : handlers) h(writer, e);
+            for (const auto& h : *handlers) h(writer, e);
         };
     }
 
@@ -196,16 +196,16 @@ int32_t SmtpDeliveryClient::ActiveWorkerCount() const {
 template <class Args, class Handler>
 void SmtpDeliveryClient::raise(const Event<Handler>& event, const Args& args) {
     auto handlers = event.Snapshot();
-    if (handlers.empty()) return;
+    if (handlers->empty()) return;
     if (!control_) {
-        for (const auto& h : handlers) h(*this, args);
+        for (const auto& h : *handlers) h(*this, args);
         return;
     }
     // The control is told and the worker goes on: waiting for the control's
     // thread on every event would put that thread's latency into each
     // dialogue. What was told from this worker arrives in the same order.
     control_->Post([this, handlers = std::move(handlers), args] {
-        for (const auto& h : handlers) h(*this, args);
+        for (const auto& h : *handlers) h(*this, args);
     });
 }
 
@@ -218,7 +218,8 @@ void SmtpDeliveryClient::recordAndRaiseError(const SendErrorEventArgs& e) {
 }
 
 void SmtpDeliveryClient::raiseJobCompleted() {
-    for (const auto& h : JobCompleted.Snapshot()) {
+    const auto handlers = JobCompleted.Snapshot();
+    for (const auto& h : *handlers) {
         try {
             h(*this);
         } catch (const std::exception& e) {

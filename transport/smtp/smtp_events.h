@@ -2,6 +2,7 @@
 // Event records and callback types of the SMTP delivery client.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -51,34 +52,44 @@ using SendErrorEventHandler = std::function<void(SmtpDeliveryClient& sender, con
 using EventHandler = std::function<void(SmtpDeliveryClient& sender)>;
 
 // A list of callbacks that may be changed while another thread raises it.
+// Raising takes the current list without copying it: a change makes a new
+// list, and a raise under way keeps the one it took.
 template <class Handler>
 class Event {
 public:
     using Token = uint64_t;
+    using List = std::vector<Handler>;
     Token Add(Handler h) {
         std::lock_guard lock(mutex_);
-        handlers_.push_back({++next_, std::move(h)});
+        entries_.push_back({++next_, std::move(h)});
+        republish();
         return next_;
     }
     void Remove(Token token) {
         std::lock_guard lock(mutex_);
-        std::erase_if(handlers_, [&](const auto& e) { return e.first == token; });
+        std::erase_if(entries_, [&](const auto& e) { return e.first == token; });
+        republish();
     }
     bool Empty() const {
         std::lock_guard lock(mutex_);
-        return handlers_.empty();
+        return entries_.empty();
     }
-    std::vector<Handler> Snapshot() const {
+    std::shared_ptr<const List> Snapshot() const {
         std::lock_guard lock(mutex_);
-        std::vector<Handler> out;
-        out.reserve(handlers_.size());
-        for (const auto& e : handlers_) out.push_back(e.second);
-        return out;
+        return current_;
     }
 
 private:
+    void republish() {
+        auto list = std::make_shared<List>();
+        list->reserve(entries_.size());
+        for (const auto& e : entries_) list->push_back(e.second);
+        current_ = std::move(list);
+    }
+
     mutable std::mutex mutex_;
-    std::vector<std::pair<Token, Handler>> handlers_;
+    std::vector<std::pair<Token, Handler>> entries_;
+    std::shared_ptr<const List> current_ = std::make_shared<const List>();
     Token next_ = 0;
 };
 

@@ -57,7 +57,7 @@ inline QString ErrorLog(const QString& tag, const QString& text)
 {
     return QStringLiteral("Error on message #%1: %2").arg(tag, text);
 }
-inline QString RelayCarrier(int hostId) { return QStringLiteral("SMTP #%1").arg(hostId); }
+inline QString RelayCarrier(int hostId) { return QStringLiteral("SMTP #") + QString::number(hostId); }
 inline QString DirectCarrier() { return QStringLiteral("Direct"); }
 inline QString MapiCarrier() { return QStringLiteral("MAPI"); }
 inline QString MapiLogonFailed(const QString& error)
