@@ -23,7 +23,8 @@ void Base64Encode(const unsigned char* data, std::size_t size, char* out);
 void Base64EncodeLines(const unsigned char* data, std::size_t size, char* out);
 
 std::string Base64Encode(std::string_view data);
-// Appends the line-cut Base64 of `data` to `out` (one allocation at most).
-void AppendBase64Lines(std::string& out, std::string_view data);
+// Appends the line-cut Base64 of `data` followed by `tail` to `out`, as if
+// they were one text (one allocation at most; `tail` is meant to be short).
+void AppendBase64Lines(std::string& out, std::string_view data, std::string_view tail = {});
 
 }  // namespace ostrelan::net::core

@@ -36,6 +36,8 @@ public:
     CharsetEncoder& operator=(const CharsetEncoder&) = delete;
 
     std::string Encode(std::string_view utf8);
+    // Whether encoding leaves UTF-8 text as it is.
+    bool KeepsUtf8() const { return utf8_; }
     // Encodes each character on its own: the result's pieces concatenate to a
     // valid encoding of the whole text, and splitting between pieces never
     // cuts a character.

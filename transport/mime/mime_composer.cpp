@@ -248,12 +248,16 @@ core::MemoryStream MimeComposer::ToStream() const {
     const std::string b1 = NewBoundary(*ids_);
     const std::string b2 = NewBoundary(*ids_);
 
-    // The plain part ends with a line break inside its Base64.
-    std::string plain = encoder.Encode(body_);
-    plain += "\r\n";
-    std::string html = alternateBody_.empty() ? std::string() : encoder.Encode(alternateBody_);
+    // UTF-8 text is encoded from where it is, without a converted copy.
+    std::string plainCopy, htmlCopy;
+    std::string_view plain = body_, html = alternateBody_;
+    if (!encoder.KeepsUtf8()) {
+        plain = plainCopy = encoder.Encode(body_);
+        if (!alternateBody_.empty()) html = htmlCopy = encoder.Encode(alternateBody_);
+    }
 
-    std::size_t size = 4096 + core::Base64LinesLength(plain.size()) + core::Base64LinesLength(html.size());
+    // The plain part ends with a line break inside its Base64.
+    std::size_t size = 4096 + core::Base64LinesLength(plain.size() + 2) + core::Base64LinesLength(html.size());
     for (const Attachment& a : attachments_)
         size += 512 + 4 * a.FileName.size() + core::Base64LinesLength(a.Data.size());
     std::string out;
@@ -284,7 +288,7 @@ core::MemoryStream MimeComposer::ToStream() const {
     out += b2;
     out += "\"\r\n\r\n"sv;
 
-    auto textPart = [&](std::string_view type, const std::string& bytes) {
+    auto textPart = [&](std::string_view type, std::string_view bytes, std::string_view tail) {
         out += "--"sv;
         out += b2;
         out += "\r\n"sv;
@@ -293,10 +297,10 @@ core::MemoryStream MimeComposer::ToStream() const {
         out += charset_;
         out += "\"\r\n"sv;
         out += kBodyEncoding;
-        core::AppendBase64Lines(out, bytes);
+        core::AppendBase64Lines(out, bytes, tail);
     };
-    textPart(kPlainType, plain);
-    if (!alternateBody_.empty()) textPart(kHtmlType, html);
+    textPart(kPlainType, plain, "\r\n"sv);
+    if (!alternateBody_.empty()) textPart(kHtmlType, html, {});
     out += "--"sv;
     out += b2;
     out += "--\r\n"sv;

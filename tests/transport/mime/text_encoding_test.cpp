@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "transport/core/base64.h"
 #include "transport/core/charset.h"
@@ -52,7 +53,11 @@ TEST(Base64, KnownVectors) {
 
 TEST(Base64, MatchesReferenceForEverySizeAndCutsLinesAt76) {
     std::mt19937 rng(7);
-    for (std::size_t size = 0; size <= 300; ++size) {
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = 0; size <= 300; ++size) sizes.push_back(size);
+    // Around the encoder's internal chunk of 64 lines of 57 bytes.
+    for (std::size_t size : {3647, 3648, 3649, 7296 + 5, 20000}) sizes.push_back(size);
+    for (std::size_t size : sizes) {
         std::string data(size, '\0');
         for (char& c : data) c = char(rng());
         std::string plain = ReferenceBase64(data);
@@ -64,6 +69,12 @@ TEST(Base64, MatchesReferenceForEverySizeAndCutsLinesAt76) {
         AppendBase64Lines(lines, data);
         ASSERT_EQ(lines, "x" + expected) << size;
         ASSERT_EQ(lines.size() - 1, Base64LinesLength(size)) << size;
+
+        // A tail is encoded as if it were part of the data.
+        std::string joined, split;
+        AppendBase64Lines(joined, data + "\r\n");
+        AppendBase64Lines(split, data, "\r\n");
+        ASSERT_EQ(split, joined) << size;
     }
 }
 
