@@ -171,8 +171,8 @@ int main(int argc, char** argv)
     OutgoingMessage probe;
     probe.To = QStringLiteral("r0@b.test");
     probe.Sender = {QStringLiteral("Bench"), QStringLiteral("bench@a.test"), QStringLiteral("bench@a.test")};
-    probe.Subject = QStringLiteral("Run bench for Reader");
-    probe.Body = body;
+    probe.Subject = "Run bench for Reader";
+    probe.Body = body.toStdString();
     const std::size_t size = ComposeOutgoingMessage(probe).Length();
     const std::string host = "127.0.0.1";
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace karvolin::pellumo {
 
@@ -61,5 +63,8 @@ QString Personalize(const QString& text, const MessageSender& sender,
 // As above, the time asked of `clock` only when the date placeholder is met.
 QString Personalize(const QString& text, const MessageSender& sender, const RecipientFields* recipient,
                     const ServerSender* server, const std::function<QDateTime()>& clock);
+// The same over UTF-8 text, giving UTF-8: what the message composer takes.
+std::string PersonalizeUtf8(const std::string& text, const MessageSender& sender, const RecipientFields* recipient,
+                            const ServerSender* server, const std::function<QDateTime()>& clock);
 
 }  // namespace karvolin::pellumo

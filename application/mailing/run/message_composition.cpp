@@ -10,14 +10,14 @@ std::string FromHeaderText(const QString& displayName, const QString& address)
     return (displayName + QStringLiteral(" <") + address + QLatin1Char('>')).toStdString();
 }
 
-ostrelan::net::core::MemoryStream ComposeOutgoingMessage(const OutgoingMessage& message)
+ostrelan::net::core::MemoryStream ComposeOutgoingMessage(OutgoingMessage message)
 {
     ostrelan::net::mime::MimeComposer composer;
     composer.SetTo({message.To.toStdString()});
     composer.SetFrom(FromHeaderText(message.Sender.DisplayName, message.Sender.ShownAddress));
-    composer.SetSubject(message.Subject.toStdString());
-    composer.SetBody(message.Body.toStdString());
-    composer.SetAlternateBody(message.AlternateBody.toStdString());
+    composer.SetSubject(std::move(message.Subject));
+    composer.SetBody(std::move(message.Body));
+    composer.SetAlternateBody(std::move(message.AlternateBody));
     for (const QString& path : message.Attachments)
         composer.Attachments().Add(ostrelan::net::mime::Attachment(path.toStdString()));
     return composer.ToStream();

@@ -9,6 +9,6 @@ namespace karvolin::pellumo {
 std::string FromHeaderText(const QString& displayName, const QString& address);
 
 // Throws what the composer throws (an attachment that cannot be read).
-ostrelan::net::core::MemoryStream ComposeOutgoingMessage(const OutgoingMessage& message);
+ostrelan::net::core::MemoryStream ComposeOutgoingMessage(OutgoingMessage message);
 
 }  // namespace karvolin::pellumo

@@ -395,7 +395,7 @@ bool SendingRun::handOver(const RunRecipient& recipient, std::size_t tagIndex, c
         ostrelan::net::core::MemoryStream stream;
         std::optional<QString> failure;
         try {
-            stream = compose_(compose(*draft, recipient, server, sender));
+            stream = compose_(compose(draft, recipient, server, sender));
         } catch (const std::exception& e) {
             failure = QString::fromLocal8Bit(e.what());
         }
@@ -591,9 +591,11 @@ void SendingRun::markRecipientSent(RowKey key)
     flushCounters();
 }
 
-OutgoingMessage SendingRun::compose(const MessageDraft& draft, const RunRecipient& recipient,
-                                    const SmtpServer* server, const SenderAddresses& sender) const
+OutgoingMessage SendingRun::compose(const std::shared_ptr<const MessageDraft>& current, const RunRecipient& recipient,
+                                    const SmtpServer* server, const SenderAddresses& sender)
 {
+    const MessageDraft& draft = *current;
+    if (draftUtf8_.draft != current) draftUtf8_ = {current, draft.Subject.toStdString(), draft.Body.toStdString()};
     ServerSender serverSender;
     if (server != nullptr)
         serverSender = {server->IfSpecifySender, server->SenderEmail, server->SenderName, server->ReplyEmail};
@@ -609,8 +611,8 @@ OutgoingMessage SendingRun::compose(const MessageDraft& draft, const RunRecipien
         if (!now.isValid()) now = QDateTime::currentDateTime();
         return now;
     };
-    m.Subject = Personalize(draft.Subject, draft.Sender, &recipient.Fields, s, clock);
-    m.Body = Personalize(draft.Body, draft.Sender, &recipient.Fields, s, clock);
+    m.Subject = PersonalizeUtf8(draftUtf8_.subject, draft.Sender, &recipient.Fields, s, clock);
+    m.Body = PersonalizeUtf8(draftUtf8_.body, draft.Sender, &recipient.Fields, s, clock);
     if (draft.Format == runtext::HtmlFormat()) m.AlternateBody = m.Body;
     m.Attachments = existingFiles(draft.Attachments);
     return m;

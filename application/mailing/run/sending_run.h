@@ -32,16 +32,17 @@
 namespace karvolin::pellumo {
 
 // One personalised message ready for the composer.
+// Subject and bodies are UTF-8, as the composer takes them.
 struct OutgoingMessage {
     QString To;
     SenderAddresses Sender;
-    QString Subject;
-    QString Body;
-    QString AlternateBody;    // empty: no HTML part
+    std::string Subject;
+    std::string Body;
+    std::string AlternateBody;  // empty: no HTML part
     QStringList Attachments;  // existing files, in list order
 };
 
-using ComposeFunction = std::function<ostrelan::net::core::MemoryStream(const OutgoingMessage&)>;
+using ComposeFunction = std::function<ostrelan::net::core::MemoryStream(OutgoingMessage)>;
 
 //   SendingRun run(host, clientAdapter, nullptr);   // nullptr: the MIME composer
 //   clientAdapter.Subscribe(run);                     // the client's six events
@@ -138,8 +139,9 @@ private:
     bool sendViaMapiOnUi(const RunRecipient& recipient);
     void sendViaMapi(const RunRecipient& recipient);
     void noUsableServer();
-    OutgoingMessage compose(const MessageDraft& draft, const RunRecipient& recipient, const SmtpServer* server,
-                            const SenderAddresses& sender) const;
+    // Worker thread.
+    OutgoingMessage compose(const std::shared_ptr<const MessageDraft>& draft, const RunRecipient& recipient,
+                            const SmtpServer* server, const SenderAddresses& sender);
     // The worker's way to the UI thread when it needs an answer; false once
     // a call was abandoned.
     bool onUi(const std::function<void()>& fn);
@@ -163,6 +165,14 @@ private:
     ISendingRunHost& host_;
     IDeliveryClient& client_;
     ComposeFunction compose_;
+
+    // Worker thread: the draft's texts in UTF-8, converted again only when
+    // another draft is published.
+    struct DraftUtf8 {
+        std::shared_ptr<const MessageDraft> draft;
+        std::string subject, body;
+    };
+    DraftUtf8 draftUtf8_;
 
     // UI-thread state.
     int totalCount_ = 0;

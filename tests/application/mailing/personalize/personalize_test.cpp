@@ -48,13 +48,19 @@ TEST(Personalize, ReplacesEachPlaceholder)
         {"no placeholder at all", "plain text", true, false, false, "plain text"},
         {"no recipient keeps recipient placeholders", "[EMAIL] [NAME] [FROM_NAME]", false, false,
          false, "[EMAIL] [NAME] Me"},
+        {"text beyond ASCII around", QStringLiteral("Grüße [NAME] — €[MEMO]"), true, false, false,
+         QStringLiteral("Grüße Ann — €vip")},
     };
     ServerSender server{true, QStringLiteral("relay@r.test"), QStringLiteral("Relay"),
                         QStringLiteral("back@r.test")};
     for (const Case& c : cases) {
         server.IfSpecifySender = c.serverSpecifies;
-        EXPECT_EQ(Personalize(c.text, kSender, c.withRecipient ? &kRecipient : nullptr,
-                              c.withServer ? &server : nullptr),
+        const RecipientFields* recipient = c.withRecipient ? &kRecipient : nullptr;
+        const ServerSender* s = c.withServer ? &server : nullptr;
+        EXPECT_EQ(Personalize(c.text, kSender, recipient, s), c.expected) << c.name;
+        // The run personalises UTF-8 for the composer: the same text.
+        const auto clock = [] { return QDateTime::currentDateTime(); };
+        EXPECT_EQ(QString::fromStdString(PersonalizeUtf8(c.text.toStdString(), kSender, recipient, s, clock)),
                   c.expected)
             << c.name;
     }

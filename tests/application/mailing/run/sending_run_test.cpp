@@ -195,9 +195,9 @@ TEST(SendingRun, DirectRunSendsEveryCheckedRecipientAndFinishesOnce)
         EXPECT_EQ(handovers[i].recipients, std::vector<std::string>{f.host.rows[i].email.toStdString()});
     }
     ASSERT_EQ(f.composed.size(), 3u);
-    EXPECT_EQ(f.composed[1].Subject, QStringLiteral("Hello r1"));
-    EXPECT_EQ(f.composed[1].Body, QStringLiteral("Dear r1 <r1@a.test>"));
-    EXPECT_TRUE(f.composed[1].AlternateBody.isEmpty());
+    EXPECT_EQ(f.composed[1].Subject, "Hello r1");
+    EXPECT_EQ(f.composed[1].Body, "Dear r1 <r1@a.test>");
+    EXPECT_TRUE(f.composed[1].AlternateBody.empty());
 }
 
 TEST(SendingRun, SendCallsEndingTogetherWriteOneCompletionLine)
