@@ -4,8 +4,10 @@
 // awaiter when it ends, so a chain of calls that finish without waiting
 // costs no trip through an event loop.
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -16,7 +18,60 @@ class Task;
 
 namespace detail {
 
+// Coroutine frames come and go by the dozen for every message (one per
+// awaited call), in a handful of sizes: each thread keeps the frames it
+// freed, by size class, and hands them out again instead of asking the heap.
+class FrameCache {
+public:
+    static void* Allocate(std::size_t size) {
+        const std::size_t c = classOf(size);
+        if (c >= kClasses) return ::operator new(size);
+        FrameCache& cache = local();
+        if (Block* b = cache.free_[c]) {
+            cache.free_[c] = b->next;
+            --cache.count_[c];
+            return b;
+        }
+        return ::operator new((c + 1) * kGrain);
+    }
+    static void Free(void* p, std::size_t size) noexcept {
+        const std::size_t c = classOf(size);
+        if (c >= kClasses) return ::operator delete(p);
+        FrameCache& cache = local();
+        if (cache.count_[c] >= kKeptPerClass) return ::operator delete(p);
+        auto* b = static_cast<Block*>(p);
+        b->next = cache.free_[c];
+        cache.free_[c] = b;
+        ++cache.count_[c];
+    }
+    ~FrameCache() {
+        for (Block*& head : free_)
+            while (Block* b = head) {
+                head = b->next;
+                ::operator delete(b);
+            }
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static constexpr std::size_t kGrain = 64;
+    static constexpr std::size_t kClasses = 32;  // frames up to 2 KB
+    static constexpr int kKeptPerClass = 256;
+    static std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+    static FrameCache& local() {
+        static thread_local FrameCache cache;
+        return cache;
+    }
+    Block* free_[kClasses] = {};
+    int count_[kClasses] = {};
+};
+
 struct PromiseBase {
+    static void* operator new(std::size_t size) { return FrameCache::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { FrameCache::Free(p, size); }
+
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
 
