@@ -1,0 +1,124 @@
+#include "toolkit/controls/views/view_model_control_base.h"
+
+#include <QEvent>
+
+#include "foundation/framework/trace_log.h"
+#include "foundation/viewmodel/binding.h"
+#include "foundation/viewmodel/view_model_manager.h"
+
+namespace karvolin::windows::forms {
+
+using karvolin::framework::TraceLog;
+using karvolin::windows::ViewModelBase;
+using karvolin::windows::ViewModelManager;
+
+ViewModelControlBaseCore::ViewModelControlBaseCore(QWidget* parent) : QWidget(parent) {
+    connect(this, &QWidget::windowTitleChanged, this, &ViewModelControlBaseCore::TextChanged);
+}
+
+ViewModelControlBaseCore::~ViewModelControlBaseCore() {
+    if (viewModel_ != nullptr && viewModel_->parent() == this)
+        delete viewModel_.data();
+}
+
+QObject* ViewModelControlBaseCore::ViewModelObject() {
+    EnsureViewModelCreated();
+    return viewModel_.data();
+}
+
+void ViewModelControlBaseCore::SetViewModelObject(QObject* value) {
+    if (value == viewModel_.data())
+        return;
+    OnViewModelChanging();
+    viewModel_ = value;
+    OnViewModelChanged();
+    if (value != nullptr)
+        OnSetViewModel();
+}
+
+void ViewModelControlBaseCore::SetDataContext(QObject* value) {
+    if (value == nullptr)
+        return;
+    SetViewModelObject(IsAcceptedViewModel(value) ? value : nullptr);
+}
+
+bool ViewModelControlBaseCore::IsDataContextBound() const {
+    return karvolin::windows::BindingUtility::FindBinding(this, QStringLiteral("DataContext")) != nullptr;
+}
+
+QObject* ViewModelControlBaseCore::ViewModel() const {
+    return const_cast<ViewModelControlBaseCore*>(this)->ViewModelObject();
+}
+
+void ViewModelControlBaseCore::SetViewModel(QObject* viewModel) { SetViewModelObject(viewModel); }
+
+void ViewModelControlBaseCore::OnViewModelChanged() {
+    if (isLoaded_ && IsMainView())
+        if (auto* vm = qobject_cast<ViewModelBase*>(viewModel_.data()))
+            vm->OnViewLoaded(this);
+    emit DataContextChanged();
+}
+
+void ViewModelControlBaseCore::EnsureViewModelCreated() {
+    if (creating_ || IsDesignMode() || viewModel_ != nullptr)
+        return;
+    if (!IsMainView()) {
+        TraceLog::Write(QStringLiteral("Non main view trying to create view model :{0}, {1}"),
+                        {QString::fromLatin1(metaObject()->className()),
+                         QString::fromLatin1(ViewModelType() ? ViewModelType()->className() : "?")});
+        return;
+    }
+    creating_ = true;
+    try {
+        QObject* made = CreateViewModel();
+        creating_ = false;
+        SetViewModelObject(made);
+    } catch (...) {
+        creating_ = false;
+        throw;
+    }
+}
+
+QObject* ViewModelControlBaseCore::CreateViewModel() {
+    ViewModelBase* vm = ViewModelManager::Default().CreateViewModel(ViewModelType(), this);
+    if (vm == nullptr)
+        return nullptr;
+    if (!IsAcceptedViewModel(vm)) {
+        vm->SetView(nullptr);
+        delete vm;
+        return nullptr;
+    }
+    // Made for this control: it goes with it.
+    if (vm->parent() == nullptr)
+        vm->setParent(this);
+    return vm;
+}
+
+void ViewModelControlBaseCore::OnSetViewModel() {
+    if (!IsMainView())
+        return;
+    if (auto* vm = qobject_cast<ViewModelBase*>(viewModel_.data()))
+        vm->SetView(this);
+}
+
+void ViewModelControlBaseCore::OnLoad() {
+    isLoaded_ = true;
+    emit Load();
+    if (!IsDataContextBound() || forceCreate_)
+        EnsureViewModelCreated();
+}
+
+bool ViewModelControlBaseCore::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::Show && !isLoaded_) {
+        // The load step runs inside an event: what it throws stays here.
+        try {
+            OnLoad();
+        } catch (...) {
+            karvolin::framework::ExceptionReporter::ReportCurrent();
+        }
+    }
+    return handled;
+}
+
+}  // namespace karvolin::windows::forms
