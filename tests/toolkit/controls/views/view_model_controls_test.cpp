@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
 #include <QToolBar>
@@ -54,6 +55,7 @@ class NotesViewModel : public kw::CommandViewModelBase {
     Q_PROPERTY(QObject* NavigationView READ NavigationView CONSTANT)
     Q_PROPERTY(QObject* ContentView READ ContentView CONSTANT)
     Q_PROPERTY(QObject* PreviewView READ PreviewView CONSTANT)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle NOTIFY AnyPropertyChanged)
 public:
     Q_INVOKABLE NotesViewModel() : items_(new kw::ObjectListModel(&Note::staticMetaObject, this)) {
         for (const char* name : {"first", "second", "third"})
@@ -63,7 +65,7 @@ public:
     }
     kw::ViewModelCommand* CommandAdd() {
         if (add_ == nullptr)
-            add_ = CreateCommand("Add", [this] { ++adds; });
+            add_ = CreateCommand("Add", [this] { ++adds; }, QKeyCombination(Qt::ControlModifier, Qt::Key_N));
         return add_;
     }
     kw::ViewModelCommand* CommandClear() {
@@ -87,6 +89,11 @@ public:
     QObject* NavigationView() const { return parts_[0]; }
     QObject* ContentView() const { return parts_[1]; }
     QObject* PreviewView() const { return parts_[2]; }
+    QString Title() const { return title_; }
+    void SetTitle(const QString& v) { SetProperty("Title", title_, v); }
+    Q_INVOKABLE QString ErrorFor(const QString& member) const {
+        return member == QLatin1String("Title") && title_.isEmpty() ? QStringLiteral("A title is needed") : QString();
+    }
 
     void OnViewLoaded(QObject*) override { ++loads; }
 
@@ -96,6 +103,7 @@ public:
 private:
     kw::ObjectListModel* items_;
     QObject* selected_ = nullptr;
+    QString title_ = QStringLiteral("Notes");
     QObject* parts_[3] = {};
     kw::ViewModelCommand *add_ = nullptr, *clear_ = nullptr, *ok_ = nullptr, *cancel_ = nullptr;
 };
@@ -106,6 +114,13 @@ public:
     using ViewModelView::ViewModelView;
 };
 KARVOLIN_VIEW_MODEL_TYPE(NotesView, NotesViewModel)
+
+class NotesBoundView : public BoundViewControl {
+    Q_OBJECT
+public:
+    using BoundViewControl::BoundViewControl;
+};
+KARVOLIN_VIEW_MODEL_TYPE(NotesBoundView, NotesViewModel)
 
 class NotesSubView : public SubViewControl {
     Q_OBJECT
@@ -215,6 +230,37 @@ TEST(ViewModelControlLoad, BoundDataContextDeliversTheViewModel) {
     // The source losing its object is no value: the view keeps its model.
     source.SetDataSource(nullptr);
     EXPECT_EQ(view->CurrentViewModel(), &vm);
+}
+
+TEST(ViewModelControlLoad, KeysErrorMarksAndTheControlWithoutCommands) {
+    auto* view = new NotesView();
+    auto* title = new QLineEdit(view);
+    kw::DataBindings::Add(title, "text", view->ViewModelBindingSource(), "Title", true,
+                          kw::DataSourceUpdateMode::OnPropertyChanged);
+    view->AddInputBinding("CommandAdd");
+    Host host(view);
+    host.Show();
+    auto* vm = qobject_cast<NotesViewModel*>(view->CurrentViewModel());
+    ASSERT_NE(vm, nullptr);
+    EXPECT_EQ(title->text(), "Notes");
+    // A key no child takes reaches the control and its command's shortcut.
+    QTest::keyClick(title, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(vm->adds, 1);
+    view->SetErrorProviderEnabled(true);
+    ErrorProvider* errors = view->GetErrorProvider();
+    EXPECT_EQ(errors->MarkOf(title), nullptr);
+    title->setText("");
+    EXPECT_EQ(errors->GetError(title), "A title is needed");
+    view->SetErrorProviderEnabled(false);
+
+    // Binding source and view model, but nothing to bind commands with.
+    auto* bound = new NotesBoundView();
+    Host other(bound);
+    other.Show();
+    ASSERT_NE(bound->CurrentViewModel(), nullptr);
+    EXPECT_EQ(bound->ViewModelBindingSource()->DataSource(), bound->CurrentViewModel());
+    EXPECT_EQ(bound->viewer->DataSource(), bound->CurrentViewModel());
+    EXPECT_FALSE(CommandBottomBar::CanBindCommands(bound));
 }
 
 TEST(SubViewControl, NonMainViewCreatesNothingAndTakesWhatItIsGiven) {
