@@ -4,13 +4,12 @@
 
 #include "foundation/framework/trace_log.h"
 #include "foundation/viewmodel/binding.h"
-#include "foundation/viewmodel/view_model_manager.h"
+#include "toolkit/controls/views/view_model_creation.h"
 
 namespace karvolin::windows::forms {
 
 using karvolin::framework::TraceLog;
 using karvolin::windows::ViewModelBase;
-using karvolin::windows::ViewModelManager;
 
 ViewModelControlBaseCore::ViewModelControlBaseCore(QWidget* parent) : QWidget(parent) {
     connect(this, &QWidget::windowTitleChanged, this, &ViewModelControlBaseCore::TextChanged);
@@ -68,30 +67,13 @@ void ViewModelControlBaseCore::EnsureViewModelCreated() {
                          QString::fromLatin1(ViewModelType() ? ViewModelType()->className() : "?")});
         return;
     }
-    creating_ = true;
-    try {
-        QObject* made = CreateViewModel();
-        creating_ = false;
-        SetViewModelObject(made);
-    } catch (...) {
-        creating_ = false;
-        throw;
-    }
+    ViewModelCreation::Guarded(
+        creating_, [this] { return CreateViewModel(); }, [this](QObject* made) { SetViewModelObject(made); });
 }
 
 QObject* ViewModelControlBaseCore::CreateViewModel() {
-    ViewModelBase* vm = ViewModelManager::Default().CreateViewModel(ViewModelType(), this);
-    if (vm == nullptr)
-        return nullptr;
-    if (!IsAcceptedViewModel(vm)) {
-        vm->SetView(nullptr);
-        delete vm;
-        return nullptr;
-    }
-    // Made for this control: it goes with it.
-    if (vm->parent() == nullptr)
-        vm->setParent(this);
-    return vm;
+    return ViewModelCreation::Create(ViewModelType(), this,
+                                     [this](QObject* vm) { return IsAcceptedViewModel(vm); });
 }
 
 void ViewModelControlBaseCore::OnSetViewModel() {
