@@ -70,6 +70,17 @@ QWidget* ViewSupport::CreateView(const QObject* viewModel, ViewSupportKind kind)
 
 // --- ViewContainer ------------------------------------------------------
 
+namespace {
+// Marks the views a container made itself: nothing else holds them, so a
+// replaced one goes even when old views are kept.
+constexpr const char* kMadeByContainer = "karvolinMadeByViewContainer";
+QWidget* MadeHere(QWidget* view) {
+    if (view != nullptr)
+        view->setProperty(kMadeByContainer, true);
+    return view;
+}
+}  // namespace
+
 ViewContainer::ViewContainer(QWidget* parent) : QWidget(parent), layout_(new DockAnchorLayout(this)) {}
 
 ViewContainer::~ViewContainer() = default;
@@ -91,7 +102,7 @@ QWidget* ViewContainer::GetViewControl(QObject* viewModel) {
         return control;
     auto* grid = new PropertyGridPanel();
     grid->SetContent(viewModel);
-    return grid;
+    return MadeHere(grid);
 }
 
 void ViewContainer::SetViewControl(QWidget* control) {
@@ -111,7 +122,7 @@ void ViewContainer::SetViewControl(QWidget* control) {
     if (old != nullptr && old != control) {
         layout_->removeWidget(old);
         old->setParent(nullptr);
-        if (DisposeOldView)
+        if (DisposeOldView || old->property(kMadeByContainer).toBool())
             ViewHelpers::Dispose(old);
     }
     emit ViewControlChanged();
@@ -185,7 +196,7 @@ QWidget* CommandViewContainer::CreateCommandView(QObject* viewModel) {
     QWidget* view = qobject_cast<QWidget*>(viewModel);
     if (view == nullptr && ViewControlType != nullptr) {
         QObject* made = ViewControlType->newInstance();
-        view = qobject_cast<QWidget*>(made);
+        view = MadeHere(qobject_cast<QWidget*>(made));
         if (view == nullptr) {
             delete made;
             throw std::runtime_error(std::string("The command view ") + ViewControlType->className() +
@@ -193,11 +204,11 @@ QWidget* CommandViewContainer::CreateCommandView(QObject* viewModel) {
         }
     }
     if (view == nullptr)
-        view = ViewSupport::CreateView(viewModel, ViewSupportKind::CommandView);
+        view = MadeHere(ViewSupport::CreateView(viewModel, ViewSupportKind::CommandView));
     if (view == nullptr) {
         auto* bar = new CommandBarView();
         bar->SetContextTarget(parentWidget());
-        view = bar;
+        view = MadeHere(bar);
     }
     if (view != viewModel)
         if (auto* shows = dynamic_cast<karvolin::windows::IViewModelView*>(view))

@@ -48,7 +48,8 @@ public:
     void SetViewModel(QObject* value);
     QWidget* ViewControl() const { return viewControl_.data(); }
     // The new control fills the container in front; the old one leaves it
-    // and, with DisposeOldView, is disposed.
+    // and, with DisposeOldView, is disposed (one the container made itself
+    // always is: nothing else holds it).
     void SetViewControl(QWidget* control);
 
     // The type made and shown on load when nothing else gives a view model.

@@ -316,6 +316,9 @@ TEST(ViewContainer, ShowsTheViewOfItsViewModelOrAPropertyGrid) {
     container->SetViewModel(nullptr);
     EXPECT_EQ(container->ViewControl(), nullptr);
     ofTheHost.SetView(nullptr);
+    // Views the container did not make stay with their view models.
+    delete withoutView.View();
+    delete ownView;
 }
 
 TEST(ViewContainer, OldViewIsDisposedOnlyWhenAsked) {
@@ -339,6 +342,16 @@ TEST(ViewContainer, OldViewIsDisposedOnlyWhenAsked) {
             delete first.data();
         }
     }
+    // A view the container made itself (a property grid) is held by nothing
+    // else: replaced, it goes even when old views are kept.
+    ViewContainer container;
+    QObject plain;
+    container.SetViewModel(&plain);
+    QPointer<QWidget> grid = container.ViewControl();
+    ASSERT_NE(qobject_cast<PropertyGridPanel*>(grid), nullptr);
+    container.SetViewControl(new QLabel("next"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(grid.isNull());
 }
 
 TEST(MergingSubView, MovesItsStripsAndHidesWhenNothingOfItsOwnIsLeft) {
