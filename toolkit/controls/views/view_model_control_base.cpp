@@ -49,7 +49,9 @@ QObject* ViewModelControlBaseCore::ViewModel() const {
     return const_cast<ViewModelControlBaseCore*>(this)->ViewModelObject();
 }
 
-void ViewModelControlBaseCore::SetViewModel(QObject* viewModel) { SetViewModelObject(viewModel); }
+void ViewModelControlBaseCore::SetViewModel(QObject* viewModel) {
+    SetViewModelObject(IsAcceptedViewModel(viewModel) ? viewModel : nullptr);
+}
 
 void ViewModelControlBaseCore::OnViewModelChanged() {
     if (isLoaded_ && IsMainView())

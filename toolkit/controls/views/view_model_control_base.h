@@ -49,7 +49,7 @@ public:
     QString Text() const { return windowTitle(); }
     void SetText(const QString& text) { setWindowTitle(text); }
 
-    // IViewModelView
+    // IViewModelView (a value of another type assigns an empty view model)
     QObject* ViewModel() const override;
     void SetViewModel(QObject* viewModel) override;
 

@@ -50,7 +50,7 @@ class NotesViewModel : public kw::CommandViewModelBase {
     Q_PROPERTY(karvolin::windows::ViewModelCommand* CommandClear READ CommandClear CONSTANT)
     Q_PROPERTY(karvolin::windows::ViewModelCommand* CommandOK READ CommandOK CONSTANT)
     Q_PROPERTY(karvolin::windows::ViewModelCommand* CommandCancel READ CommandCancel CONSTANT)
-    Q_PROPERTY(QObject* Items READ Items CONSTANT)
+    Q_PROPERTY(karvolin::windows::ObjectListModel* Items READ Items CONSTANT)
     Q_PROPERTY(QObject* SelectedItem READ SelectedItem WRITE SetSelectedItem NOTIFY AnyPropertyChanged)
     Q_PROPERTY(QObject* NavigationView READ NavigationView CONSTANT)
     Q_PROPERTY(QObject* ContentView READ ContentView CONSTANT)
@@ -230,6 +230,21 @@ TEST(ViewModelControlLoad, BoundDataContextDeliversTheViewModel) {
     // The source losing its object is no value: the view keeps its model.
     source.SetDataSource(nullptr);
     EXPECT_EQ(view->CurrentViewModel(), &vm);
+}
+
+TEST(ViewModelControlLoad, ViewModelGivenBeforeLoadIsToldOnceByTheLoad) {
+    NotesViewModel vm;
+    auto* view = new NotesView(&vm);
+    EXPECT_EQ(view->ViewModelBindingSource()->DataSource(), &vm);
+    EXPECT_EQ(vm.View(), view);
+    Host host(view);
+    EXPECT_EQ(vm.loads, 0);
+    host.Show();
+    EXPECT_EQ(vm.loads, 1);
+    EXPECT_EQ(view->CurrentViewModel(), &vm);
+    QObject notAViewModel;
+    static_cast<kw::IViewModelView*>(view)->SetViewModel(&notAViewModel);
+    EXPECT_FALSE(view->HasViewModel());
 }
 
 TEST(ViewModelControlLoad, KeysErrorMarksAndTheControlWithoutCommands) {
@@ -415,6 +430,25 @@ TEST(CommandViewContainer, ShowsACommandBarOverTheNearestViewModelBothWays) {
     view->SetViewModel(static_cast<kw::ViewModelBase*>(nullptr));
     EXPECT_EQ(container->ViewModel(), nullptr);
     EXPECT_EQ(container->ViewControl(), nullptr);
+}
+
+TEST(CommandViewContainer, CommandBarMergesIntoTheOwner) {
+    QMainWindow owner;
+    auto* view = new NotesCommandView();
+    view->CommandContainer()->SetOwner(&owner);
+    Host host(view);
+    host.Show();
+    auto* bar = qobject_cast<CommandBarView*>(view->CommandContainer()->ViewControl());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->MergeTarget(), &owner);
+    EXPECT_EQ(bar->ToolStrip()->parentWidget(), &owner);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(view->CommandContainer()->height(), 0);
+    owner.show();
+    QToolButton* add = ButtonFor(bar->ToolStrip(), "Add");
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(qobject_cast<NotesViewModel*>(view->CurrentViewModel())->adds, 1);
 }
 
 TEST(CommandViewContainer, CommandViewThatCannotBeMadeGoesToTheErrorSink) {
