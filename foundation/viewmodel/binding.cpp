@@ -221,6 +221,8 @@ bool Binding::IsBinding() const {
     QObject* o = BoundObject();
     if (!control_ || !o)
         return false;
+    if (dataMember_.isEmpty())
+        return true;
     const QString leaf = dataMember_.section(u'.', -1);
     return metaPropertyOf(o->metaObject(), leaf).isValid() || o->dynamicPropertyNames().contains(leaf.toUtf8());
 }
@@ -267,7 +269,9 @@ void Binding::Detach() {
 void Binding::HookData() {
     QObject* o = BoundObject();
     hookedObject_ = o;
-    if (!o)
+    // Without a member the object itself is the value: its own changes
+    // leave it the same object.
+    if (!o || dataMember_.isEmpty())
         return;
     const QString leaf = dataMember_.section(u'.', -1);
     if (auto* observable = qobject_cast<ObservableObject*>(o)) {
@@ -394,6 +398,8 @@ QVariant Binding::ParseValue(const QVariant& controlValue, QMetaType target) {
 
 QVariant Binding::DataValue() const {
     QObject* o = BoundObject();
+    if (dataMember_.isEmpty())
+        return o ? QVariant::fromValue(o) : QVariant();
     if (!o)
         return {};
     return o->property(dataMember_.section(u'.', -1).toUtf8().constData());
@@ -401,7 +407,8 @@ QVariant Binding::DataValue() const {
 
 bool Binding::SetDataValue(const QVariant& value) {
     QObject* o = BoundObject();
-    if (!o)
+    // Without a member there is nothing to write into.
+    if (!o || dataMember_.isEmpty())
         return false;
     const QByteArray leaf = dataMember_.section(u'.', -1).toUtf8();
     QMetaProperty p = metaPropertyOf(o->metaObject(), QString::fromUtf8(leaf));
@@ -439,7 +446,8 @@ bool Binding::SetDataValue(const QVariant& value) {
 bool Binding::ReadValue() {
     QObject* c = control_.data();
     QObject* o = BoundObject();
-    if (!c || !o || reading_)
+    // Bound to the whole object, its absence is a value too (none).
+    if (!c || (!o && !dataMember_.isEmpty()) || reading_)
         return false;
     const QByteArray name = propertyName_.toUtf8();
     QMetaProperty cp = metaPropertyOf(c->metaObject(), propertyName_);

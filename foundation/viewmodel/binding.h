@@ -17,7 +17,8 @@
 // ObservableObject (or the member's NOTIFY signal), unless ControlUpdateMode
 // is Never. A value equal to the current one is never set (a text box keeps
 // its caret), and a change caused by the binding itself is not echoed back,
-// so the two ends never loop.
+// so the two ends never loop. An empty member binds the current object
+// itself (none while there is none), from data to control only.
 //
 // Format turns a data value into the control's value, Parse the other way;
 // both run the hook (SetFormatHook/SetParseHook) and then the Format/Parse

@@ -23,6 +23,7 @@
 #include "foundation/viewmodel/component_command_manager.h"
 #include "toolkit/controls/binding/error_provider.h"
 #include "toolkit/controls/views/control_binding_fixer.h"
+#include "toolkit/controls/views/view_model_creation.h"
 #include "toolkit/controls/views/view_model_form_base.h"
 
 namespace karvolin::windows::forms {
@@ -46,17 +47,7 @@ public:
     bool ErrorProviderEnabled() const { return errorProvider_ != nullptr; }
     // On: marks beside the controls bound to the binding source.
     void SetErrorProviderEnabled(bool value) {
-        if (value == ErrorProviderEnabled())
-            return;
-        if (value) {
-            errorProvider_ = new ErrorProvider(this);
-            errorProvider_->SetContainerControl(this);
-            errorProvider_->SetDataSource(viewModelBindingSource);
-        } else {
-            errorProvider_->SetDataSource(nullptr);
-            errorProvider_->SetContainerControl(nullptr);
-            delete errorProvider_.data();
-        }
+        ViewModelCreation::SwitchErrorProvider(errorProvider_, value, this, viewModelBindingSource);
     }
     forms::ErrorProvider* GetErrorProvider() {
         SetErrorProviderEnabled(true);

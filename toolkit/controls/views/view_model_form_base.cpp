@@ -1,13 +1,12 @@
 #include "toolkit/controls/views/view_model_form_base.h"
 
 #include "foundation/framework/trace_log.h"
-#include "foundation/viewmodel/view_model_manager.h"
+#include "toolkit/controls/views/view_model_creation.h"
 
 namespace karvolin::windows::forms {
 
 using karvolin::framework::TraceLog;
 using karvolin::windows::ViewModelBase;
-using karvolin::windows::ViewModelManager;
 
 ViewModelFormBaseCore::ViewModelFormBaseCore() = default;
 
@@ -62,31 +61,13 @@ void ViewModelFormBaseCore::OnViewModelChanged() {
 void ViewModelFormBaseCore::EnsureViewModelCreated() {
     if (creating_ || IsDesignMode() || viewModel_ != nullptr)
         return;
-    creating_ = true;
-    try {
-        QObject* made = CreateViewModel();
-        creating_ = false;
-        SetViewModelObject(made);
-    } catch (...) {
-        creating_ = false;
-        throw;
-    }
+    ViewModelCreation::Guarded(
+        creating_, [this] { return CreateViewModel(); }, [this](QObject* made) { SetViewModelObject(made); });
 }
 
 QObject* ViewModelFormBaseCore::CreateViewModel() {
-    ViewModelBase* vm = ViewModelManager::Default().CreateViewModel(ViewModelType(), this);
-    if (vm == nullptr)
-        return nullptr;
-    if (!IsAcceptedViewModel(vm)) {
-        // Of another type: this window has no view model.
-        vm->SetView(nullptr);
-        delete vm;
-        return nullptr;
-    }
-    // Made for this window: it goes with it.
-    if (vm->parent() == nullptr)
-        vm->setParent(this);
-    return vm;
+    return ViewModelCreation::Create(ViewModelType(), this,
+                                     [this](QObject* vm) { return IsAcceptedViewModel(vm); });
 }
 
 void ViewModelFormBaseCore::OnSetViewModel() {

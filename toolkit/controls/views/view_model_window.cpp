@@ -1,6 +1,7 @@
 #include "toolkit/controls/views/view_model_window.h"
 
 #include "foundation/viewmodel/view_model_manager.h"
+#include "toolkit/controls/views/view_model_control.h"
 
 namespace karvolin::windows::forms {
 
@@ -22,9 +23,12 @@ const QMetaObject* ViewModelWindow::ViewModelType() const {
 }
 
 karvolin::windows::BindingSource* ViewModelWindow::FindViewModelBindingSource(QWidget* control) {
-    for (QWidget* w = control; w != nullptr; w = w->parentWidget())
+    for (QWidget* w = control; w != nullptr; w = w->parentWidget()) {
+        if (auto* view = dynamic_cast<ViewModelControl<karvolin::windows::ViewModelBase>*>(w))
+            return view->ViewModelBindingSource();
         if (auto* window = qobject_cast<ViewModelWindow*>(w))
             return window->ViewModelBindingSource();
+    }
     return nullptr;
 }
 

@@ -21,7 +21,8 @@ public:
 
     const QMetaObject* ViewModelType() const override;
 
-    // The binding source of the nearest view-model window holding control.
+    // The binding source of the nearest view-model control or window at or
+    // above control; none when the chain has neither.
     static karvolin::windows::BindingSource* FindViewModelBindingSource(QWidget* control);
 };
 
