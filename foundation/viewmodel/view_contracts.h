@@ -48,6 +48,17 @@ public:
     virtual void SetContent(QObject* content) = 0;
 };
 
+// A content view with a current item (a row, a selected entry); the item
+// is usually a QObject* in the variant, none without a current item.
+// Implementers are QObjects with a CurrentItemChanged signal;
+// ConnectCurrentItemChanged hooks it, and disconnecting the answer unhooks.
+class ICurrentItemView : public IContentView {
+public:
+    virtual QVariant CurrentItem() const = 0;
+    virtual void SetCurrentItem(const QVariant& item) = 0;
+    virtual QMetaObject::Connection ConnectCurrentItemChanged(QObject* context, std::function<void()> handler) = 0;
+};
+
 class IWindow {
 public:
     virtual ~IWindow() = default;

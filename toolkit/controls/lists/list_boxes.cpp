@@ -507,4 +507,12 @@ ListItemsView::ListItemsView(QWidget* parent) : DragSourceListBox(parent) {
     SetItemHeight(12);
 }
 
+void ListItemsView::SetContent(QObject* content) {
+    if (content == DataSource())
+        return;
+    // Something that is no list shows as an empty list.
+    if (!SetDataSource(content))
+        SetDataSource(nullptr);
+}
+
 }  // namespace karvolin::windows::forms

@@ -11,6 +11,7 @@
 // DragSourceListBox drags its selected item; ListItemsView is one that
 // shows a content list and its current item.
 #include "foundation/viewmodel/list_binding.h"
+#include "foundation/viewmodel/view_contracts.h"
 
 #include <QListView>
 #include <QMetaType>
@@ -186,16 +187,22 @@ private:
     Qt::DropAction lastAction_ = Qt::IgnoreAction;
 };
 
-// A list of a content object's items whose current item is its selection.
-class ListItemsView : public DragSourceListBox {
+// A list of a content object's items whose current item is its selection:
+// the content is the list's data source (a list source, a binding source
+// over a list, or none; anything else leaves the list empty).
+class ListItemsView : public DragSourceListBox, public ICurrentItemView {
     Q_OBJECT
+    Q_PROPERTY(QObject* Content READ Content WRITE SetContent)
     Q_PROPERTY(QVariant CurrentItem READ CurrentItem WRITE SetCurrentItem NOTIFY CurrentItemChanged)
 public:
     explicit ListItemsView(QWidget* parent = nullptr);
-    QObject* Content() const { return DataSource(); }
-    void SetContent(QObject* content) { SetDataSource(content); }
-    QVariant CurrentItem() const { return SelectedItem(); }
-    void SetCurrentItem(const QVariant& item) { SetSelectedItem(item); }
+    QObject* Content() const override { return DataSource(); }
+    void SetContent(QObject* content) override;
+    QVariant CurrentItem() const override { return SelectedItem(); }
+    void SetCurrentItem(const QVariant& item) override { SetSelectedItem(item); }
+    QMetaObject::Connection ConnectCurrentItemChanged(QObject* context, std::function<void()> handler) override {
+        return connect(this, &ListItemsView::CurrentItemChanged, context, std::move(handler));
+    }
 
 signals:
     void CurrentItemChanged();
