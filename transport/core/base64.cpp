@@ -82,7 +82,12 @@ __attribute__((target("ssse3"))) void EncodeGroupsSsse3(const unsigned char* in,
     EncodeGroups(in, groups - g, out);
 }
 
-const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
+// Read during start-up, possibly before the processor probe's own
+// constructor has run: the probe is started here.
+const bool kHasSsse3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
 #endif
 
 // The fastest encoder of whole groups this processor runs.

@@ -26,6 +26,7 @@ public:
     static void* Allocate(std::size_t size) {
         const std::size_t c = classOf(size);
         if (c >= kClasses) return ::operator new(size);
+        if (gone()) return ::operator new((c + 1) * kGrain);
         FrameCache& cache = local();
         if (Block* b = cache.free_[c]) {
             cache.free_[c] = b->next;
@@ -36,7 +37,7 @@ public:
     }
     static void Free(void* p, std::size_t size) noexcept {
         const std::size_t c = classOf(size);
-        if (c >= kClasses) return ::operator delete(p);
+        if (c >= kClasses || gone()) return ::operator delete(p);
         FrameCache& cache = local();
         if (cache.count_[c] >= kKeptPerClass) return ::operator delete(p);
         auto* b = static_cast<Block*>(p);
@@ -45,6 +46,9 @@ public:
         ++cache.count_[c];
     }
     ~FrameCache() {
+        // Frames that end later on this thread (in other thread-local or
+        // static destructors) go straight back to the heap.
+        gone() = true;
         for (Block*& head : free_)
             while (Block* b = head) {
                 head = b->next;
@@ -63,6 +67,11 @@ private:
     static FrameCache& local() {
         static thread_local FrameCache cache;
         return cache;
+    }
+    // Trivially destructible, so still readable after the cache is gone.
+    static bool& gone() {
+        static thread_local bool destroyed = false;
+        return destroyed;
     }
     Block* free_[kClasses] = {};
     int count_[kClasses] = {};
